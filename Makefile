@@ -1,0 +1,34 @@
+# Everyday commands over the CMake presets. Each target installs the Debian packages it needs
+# where they are missing (with sudo when not run as root).
+PRESET ?= default
+BUILD := build/$(PRESET)
+
+.PHONY: help run test build configure bench package install clean
+
+help:
+	@echo "make run      install what is missing, build, and start Тонарик"
+	@echo "              (without a display: render the first screen to a PNG file)"
+	@echo "make test     install what is missing, build, and run the whole test suite"
+	@echo "make bench    build and run the benchmarks (BENCH_QUICK=1 for a short smoke run)"
+	@echo "make package  build the .deb package into $(BUILD)"
+	@echo "make install  install into PREFIX (default /usr/local)"
+	@echo "make clean    remove the build folders"
+
+configure:
+	cmake --preset $(PRESET)
+
+build: configure
+	cmake --build --preset $(PRESET)
+
+run:
+	scripts/install-deps.sh run
+	$(MAKE) --no-print-directory build
+	scripts/run.sh $(BUILD)
+
+test:
+	scripts/install-deps.sh test
+	$(MAKE) --no-print-directory build
+	ctest --preset $(PRESET)
+
+clean:
+	rm -rf build

@@ -1,0 +1,41 @@
+# Warnings for every target of the project.
+function(tonarik_set_warnings)
+    if(MSVC)
+        add_compile_options(/W4 /utf-8)
+        if(TONARIK_WARNINGS_AS_ERRORS)
+            add_compile_options(/WX)
+        endif()
+    else()
+        add_compile_options(-Wall -Wextra -Wpedantic)
+        if(TONARIK_WARNINGS_AS_ERRORS)
+            add_compile_options(-Werror)
+        endif()
+    endif()
+endfunction()
+
+# tonarik_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [LABELS <labels...>]
+#                  [ENVIRONMENT <VAR=value...>])
+# One Qt Test executable, registered with CTest and run on the offscreen platform unless the
+# environment given says otherwise.
+function(tonarik_add_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES;LABELS;ENVIRONMENT")
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${arg_LIBRARIES})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        LABELS "${arg_LABELS}"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_OFFSCREEN_NO_GLX=1;${arg_ENVIRONMENT}")
+endfunction()
+
+# tonarik_add_test_run(<test> <run name> ENVIRONMENT <VAR=value...>)
+# One more run of a test executable made by tonarik_add_test, in another environment (a screen
+# scale, say).
+function(tonarik_add_test_run test run)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ENVIRONMENT")
+    get_test_property(${test} LABELS labels)
+    add_test(NAME ${run} COMMAND ${test})
+    set_tests_properties(${run} PROPERTIES
+        LABELS "${labels}"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_OFFSCREEN_NO_GLX=1;${arg_ENVIRONMENT}")
+endfunction()

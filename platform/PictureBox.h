@@ -1,0 +1,52 @@
+#pragma once
+
+#include "color/ColorValue.h"
+
+#include <QFrame>
+#include <QImage>
+
+namespace platform {
+
+class PictureCanvas;
+
+// A picture box: an optional sunken two-pixel border around a drawing area that keeps its
+// picture in memory, repaints from it and reads colours back from it. The picture is drawn
+// unscaled at the top-left corner of the drawing area; the background colour fills the rest.
+class PictureBox : public QFrame {
+    Q_OBJECT
+
+public:
+    enum class Border { None, Sunken };
+
+    explicit PictureBox(Border border, QWidget* parent = nullptr);
+
+    // Children placed in the drawing area are clipped by it, not by the border.
+    QWidget* drawingArea() const;
+
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return m_picture; }
+    void setBackgroundColor(color::ColorValue value);
+    color::ColorValue backgroundColor() const { return m_background; }
+
+    // The colour shown at a point of the drawing area (its own coordinates, logical pixels):
+    // the device pixel under the point, as Qt paints it at the screen's scale.
+    color::ColorValue pointColor(QPointF point) const;
+
+signals:
+    // A press of any button on the drawing area, at a point in its own coordinates.
+    void pressed(QPointF point);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    friend class PictureCanvas;
+    void paintDrawingArea(QPainter& painter) const;
+
+    PictureCanvas* m_canvas = nullptr;
+    QImage m_picture;
+    color::ColorValue m_background = color::kWhite;
+};
+
+} // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace platform {
+
+// A locked text box: shows a text the user can read and select but not edit.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TextBox(const QString& text, QWidget* parent = nullptr);
+
+    // Shows the text from its beginning; QLineEdit would scroll a text wider than the box to
+    // its end.
+    void showText(const QString& text);
+
+    // Lets the text use the whole inside of the frame, for boxes too narrow to spare
+    // QLineEdit's own inner margins.
+    void useWholeWidth();
+};
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#!/bin/sh
+# Installs the Debian packages that building, running and testing need, where they are missing.
+# Usage: scripts/install-deps.sh [build|run|test|package]
+set -eu
+
+build="cmake ninja-build g++ make qt6-base-dev libgl-dev fonts-dejavu-core"
+virtual_display="xvfb xauth x11-utils"
+desktop_checks="xdotool xclip desktop-file-utils appstream dpkg-dev file"
+
+case "${1:-build}" in
+build) wanted="$build" ;;
+run) wanted="$build $virtual_display" ;;
+test | package) wanted="$build $virtual_display $desktop_checks" ;;
+*)
+    echo "usage: $0 [build|run|test|package]" >&2
+    exit 2
+    ;;
+esac
+
+missing=""
+for package in $wanted; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $package"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=""
+elif command -v sudo >/dev/null 2>&1; then
+    as_root="sudo"
+else
+    echo "These packages are missing and installing them needs root:$missing" >&2
+    exit 1
+fi
+
+echo "Installing:$missing"
+export DEBIAN_FRONTEND=noninteractive
+# A fresh machine may have no package lists yet.
+$as_root apt-get update -q
+# shellcheck disable=SC2086 # the list is meant to split into words
+$as_root apt-get install -y -q --no-install-recommends $missing

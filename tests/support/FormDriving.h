@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app/Form1.h"
+#include "platform/PictureBox.h"
+#include "platform/TrackBar.h"
+
+#include <QListWidget>
+#include <QTest>
+#include <QtMath>
+
+#include <memory>
+
+// Shared steps of the window tests: open the main window, and drive it as a user does.
+namespace driving {
+
+inline std::unique_ptr<Form1> openForm1() {
+    auto form = std::make_unique<Form1>();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return nullptr;
+    return form;
+}
+
+// Home, then page steps and arrow steps up to the level, from the keyboard.
+inline void moveTo(platform::TrackBar* bar, int level) {
+    QTest::keyClick(bar, Qt::Key_Home);
+    for (int i = 0; i < level / 5; ++i)
+        QTest::keyClick(bar, Qt::Key_PageUp);
+    for (int i = 0; i < level % 5; ++i)
+        QTest::keyClick(bar, Qt::Key_Right);
+}
+
+// The colour the window shows at a point of a widget: the device pixel under it in a grab of
+// the whole window, which is painted just as the screen is.
+inline QRgb shownAt(QWidget* widget, QPointF point) {
+    QWidget* window = widget->window();
+    const QImage image = window->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QPointF device = (widget->mapTo(window, point)) * ratio;
+    return image.pixel(qFloor(device.x() + 1e-6), qFloor(device.y() + 1e-6)) & 0xFFFFFF;
+}
+
+// "#RRGGBB" for a colour value kept with red in the lowest byte.
+inline QString codeOf(int value) {
+    return QStringLiteral("#%1%2%3")
+        .arg(value & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((value >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((value >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+// The colour value of "#RRGGBB".
+inline int valueOfCode(const QString& code) {
+    return code.mid(1, 2).toInt(nullptr, 16) + 256 * code.mid(3, 2).toInt(nullptr, 16) +
+           65536 * code.mid(5, 2).toInt(nullptr, 16);
+}
+
+inline int valueOfRgb(QRgb rgb) {
+    return qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb);
+}
+
+// Mouse events sent to the window at a point of one of its widgets, so that Qt delivers them as
+// it delivers the pointer's own: to the front-most control under the point, to the widget that
+// holds the mouse while a button is down. (QTest's widget overloads send to the widget named,
+// and take the point (0, 0) for the widget's centre.)
+inline QPoint inWindow(QWidget* widget, QPoint point) {
+    return widget->mapTo(widget->window(), point);
+}
+
+inline void pressAt(QWidget* widget, QPoint point, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(widget->window()->windowHandle(), button, {}, inWindow(widget, point));
+}
+
+inline void releaseAt(QWidget* widget, QPoint point, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseRelease(widget->window()->windowHandle(), button, {}, inWindow(widget, point));
+}
+
+inline void moveTo(QWidget* widget, QPoint point) {
+    QTest::mouseMove(widget->window()->windowHandle(), inWindow(widget, point));
+}
+
+inline void clickAt(QWidget* widget, QPoint point, Qt::MouseButton button = Qt::LeftButton) {
+    pressAt(widget, point, button);
+    releaseAt(widget, point, button);
+}
+
+// Clicks an entry of the list where it is drawn, scrolling it into view first.
+inline void clickEntry(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+} // namespace driving
