@@ -1,7 +1,10 @@
 #include "Form1.h"
 
 #include "Form1Layout.h"
+#include "about/AboutBox.h"
 #include "assets/Assets.h"
+#include "output/ClipboardCopy.h"
+#include "output/HexCaseButtons.h"
 #include "pickers/DisplayModeSwitch.h"
 #include "pickers/NamedColorList.h"
 #include "pickers/PalettePicker.h"
@@ -12,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -32,6 +36,12 @@ Form1::Form1(QWidget* parent)
     new pickers::NamedColorList(m_state, m_refresh, m_ui, this);
     new pickers::PalettePicker(m_state, m_refresh, m_ui, this);
     new pickers::DisplayModeSwitch(m_ui, this);
+    new output::HexCaseButtons(m_refresh, m_ui, this);
+    new output::ClipboardCopy(m_state, m_ui, this);
+    m_about = new about::AboutBox(this);
+    connect(m_ui.Command3, &QPushButton::clicked, m_about, &about::AboutBox::open);
+    // Every move over the bare surface is seen, with a button held or not.
+    setMouseTracking(true);
 
     for (platform::TrackBar* bar : {m_ui.Slider1, m_ui.Slider2, m_ui.Slider3})
         connect(bar, &platform::TrackBar::scrolled, this, [this] { m_refresh.Cvet(); });
@@ -55,6 +65,18 @@ void Form1::Load() {
 void Form1::centreOnScreen() {
     const QRect available = screen()->availableGeometry();
     move(available.center() - rect().center());
+}
+
+void Form1::mousePressEvent(QMouseEvent* event) {
+    m_drag.press(event->position());
+}
+
+void Form1::mouseMoveEvent(QMouseEvent*) {
+    m_drag.move();
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent*) {
+    m_drag.release();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 #include "platform/TextBox.h"
 #include "platform/TrackBar.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -61,14 +62,22 @@ QRadioButton* optionButton(QWidget* parent, const char* name, QRect rect, const 
     return placed(new QRadioButton(caption, parent), name, rect, toolTip);
 }
 
-// A small button without text that shows pressed while selected; the two in one container
-// form an exclusive group.
+// A small button without text that shows pressed while selected.
 QPushButton* pushOptionButton(QWidget* parent, const char* name, QRect rect,
                               const QString& toolTip) {
     auto* button = placed(new QPushButton(parent), name, rect, toolTip);
     button->setCheckable(true);
-    button->setAutoExclusive(true);
     return button;
+}
+
+// Option buttons in one container form a group with exactly one selected. Qt's own grouping by
+// parent would take in the buttons of every container inside as well, so each group is made
+// explicitly.
+void formGroup(QWidget* container, std::initializer_list<QAbstractButton*> buttons) {
+    auto* group = new QButtonGroup(container);
+    group->setExclusive(true);
+    for (QAbstractButton* button : buttons)
+        group->addButton(button);
 }
 
 QPushButton* commandButton(QWidget* parent, const char* name, QRect rect, const QString& caption,
@@ -89,6 +98,7 @@ Form1Controls buildForm1Controls(QWidget* form) {
     ui.Option5 =
         optionButton(ui.Frame1, "Option5", toPixels(kOption5), QStringLiteral("текстовый"));
     ui.Option6 = optionButton(ui.Frame1, "Option6", toPixels(kOption6), QStringLiteral("палитра"));
+    formGroup(ui.Frame1, {ui.Option4, ui.Option5, ui.Option6});
     ui.Option4->setChecked(true);
     ui.Picture3 =
         placed(new PictureBox(PictureBox::Border::Sunken, ui.Frame1), "Picture3",
@@ -108,7 +118,6 @@ Form1Controls buildForm1Controls(QWidget* form) {
                        QStringLiteral(" Десятичное значение цвета "));
     ui.Option2 =
         optionButton(form, "Option2", toPixels(kOption2), QStringLiteral("Option2"), copyChoice);
-    ui.Option2->setChecked(true);
     ui.Text6 = readout(form, "Text6", toPixels(kText6), QStringLiteral("#9370D8"),
                        QStringLiteral(" Шестнадцатеричное значение цвета "));
     ui.Frame2 = placed(new QWidget(form), "Frame2", toPixels(kFrame2));
@@ -116,9 +125,12 @@ Form1Controls buildForm1Controls(QWidget* form) {
                                   QStringLiteral(" Отображать в верхнем регистре "));
     ui.Option8 = pushOptionButton(ui.Frame2, "Option8", toPixels(kOption8),
                                   QStringLiteral(" Отображать в нижнем регистре "));
+    formGroup(ui.Frame2, {ui.Option7, ui.Option8});
     ui.Option7->setChecked(true);
     ui.Option3 =
         optionButton(form, "Option3", toPixels(kOption3), QStringLiteral("Option3"), copyChoice);
+    formGroup(form, {ui.Option1, ui.Option2, ui.Option3});
+    ui.Option2->setChecked(true);
     ui.Text7 = readout(form, "Text7", toPixels(kText7), QString(),
                        QStringLiteral(" Текстовое значение цвета "));
     ui.Command2 =

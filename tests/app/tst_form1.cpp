@@ -1,3 +1,4 @@
+#include "about/AboutBox.h"
 #include "app/Form1.h"
 #include "platform/PictureBox.h"
 #include "platform/TextBox.h"
@@ -5,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -27,8 +29,12 @@ private slots:
     void controlsStandAtTheirPlaces();
     void staticSettings();
     void firstScreen();
+    void optionGroupsAreIndependent_data();
+    void optionGroupsAreIndependent();
     void helpButtonHoldsTheFocusAndTabFollowsTheOrder();
+    void spaceBarRightAfterStartOpensTheAboutBox();
     void exitButtonLeavesTheEventLoop();
+    void exitEndsTheAboutBoxAsWell();
     void closeRequestLeavesTheEventLoop();
 
 private:
@@ -197,6 +203,30 @@ void TestForm1::firstScreen() {
     QVERIFY(state.ClipText.isEmpty());
 }
 
+void TestForm1::optionGroupsAreIndependent_data() {
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QStringList>("selected");
+
+    QTest::newRow("copy choice") << "Option1" << QStringList{"Option1", "Option4", "Option7"};
+    QTest::newRow("copy choice, name") << "Option3" << QStringList{"Option3", "Option4", "Option7"};
+    QTest::newRow("view") << "Option6" << QStringList{"Option2", "Option6", "Option7"};
+    QTest::newRow("letter case") << "Option8" << QStringList{"Option2", "Option4", "Option8"};
+}
+
+void TestForm1::optionGroupsAreIndependent() {
+    QFETCH(QString, clicked);
+    QFETCH(QStringList, selected);
+
+    QTest::mouseClick(m_form->findChild<QAbstractButton*>(clicked), Qt::LeftButton);
+    QStringList nowSelected;
+    for (int number = 1; number <= 8; ++number) {
+        const QString name = QStringLiteral("Option%1").arg(number);
+        if (m_form->findChild<QAbstractButton*>(name)->isChecked())
+            nowSelected << name;
+    }
+    QCOMPARE(nowSelected, selected);
+}
+
 void TestForm1::helpButtonHoldsTheFocusAndTabFollowsTheOrder() {
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
@@ -222,12 +252,34 @@ void TestForm1::helpButtonHoldsTheFocusAndTabFollowsTheOrder() {
     QCOMPARE(QApplication::focusWidget(), ui().Slider2);
 }
 
+void TestForm1::spaceBarRightAfterStartOpensTheAboutBox() {
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QCOMPARE(m_form->aboutBox().window(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(m_form->aboutBox().window() != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(m_form->aboutBox().window()));
+}
+
 void TestForm1::exitButtonLeavesTheEventLoop() {
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
     QTimer::singleShot(0, ui().Command1,
                        [this] { QTest::mouseClick(ui().Command1, Qt::LeftButton); });
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(quitting.count(), 1);
+}
+
+void TestForm1::exitEndsTheAboutBoxAsWell() {
+    QTest::mouseClick(ui().Command3, Qt::LeftButton);
+    QPointer<QWidget> about = m_form->aboutBox().window();
+    QVERIFY(about != nullptr);
+    QTimer::singleShot(0, ui().Command1,
+                       [this] { QTest::mouseClick(ui().Command1, Qt::LeftButton); });
+    QCOMPARE(QApplication::exec(), 0);
+    // The program returns from its event loop and takes its main window down, and the about
+    // box with it.
+    m_form.reset();
+    QVERIFY(about.isNull());
 }
 
 void TestForm1::closeRequestLeavesTheEventLoop() {

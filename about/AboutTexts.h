@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStringView>
+
+// The about box's own texts.
+namespace about::texts {
+
+inline constexpr QStringView kCaption = u"О программе";
+
+inline constexpr QStringView kPicture2ToolTip =
+    u"Здесь нет ничего интересного. Это просто моя фотография. И не надо ковыряться мышкой у "
+    u"меня в носу !!!";
+
+// Why the program exists: one paragraph, the colour's name quoted as the page gave it.
+inline constexpr QStringView kLabel2 =
+    u"Необходимость в такой программе возникла когда мне пришлось подбирать цвет фона баннера "
+    u"под цвет фона Web-страницы. Сложность заключалась в том, что цвет фона страницы был задан "
+    u"просто словом "
+    u"\"cadetblue\""
+    u", а не числом. Немного помучившись с подбором цвета на глазок в Photoshop, я понял, что "
+    u"точного совпадения фонов я не добьюсь. Следствием стала данная программа. Объяснять её "
+    u"работу также интересно, как объяснять работу двухколёсного велосипеда. Смотрите на "
+    u"всплывающие подсказки и сами соображайте.";
+
+// Two sentences, one a paragraph, each finished by one of the links.
+inline constexpr QStringView kLabel1 =
+    u"Имеющие доступ к Интернету, могут сказать мне пару ласковых слов на"
+    u"\r\n"
+    u"Другие программы Вы можете найти";
+
+inline constexpr QStringView kLabel9ToolTip = u" Только без мата !!! ";
+
+} // namespace about::texts

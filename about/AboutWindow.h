@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+
+namespace about {
+
+class LinkLabel;
+class WrappedText;
+
+// The about box's window: a fixed-size dialog with a close button only, left out of the task
+// bar and owned by no other window, built from its layout. It never ends the program and is
+// deleted when the user closes it. Its one job besides showing is to tell of a link click.
+class AboutWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    AboutWindow();
+
+signals:
+    // The user has clicked a link; the address is the one that link opens.
+    void linkClicked(const QUrl& address);
+
+private:
+    // Puts each link on the line of the word that ends its sentence, one blank after it.
+    void placeLink(LinkLabel* link, qsizetype paragraph);
+
+    WrappedText* m_label1 = nullptr;
+};
+
+} // namespace about

@@ -1,0 +1,437 @@
+#include "AboutDriving.h"
+#include "ConfiguredSettings.h"
+#include "about/LinkCursor.h"
+#include "about/LinkLabel.h"
+#include "about/WrappedText.h"
+#include "assets/Assets.h"
+#include "platform/PictureBox.h"
+
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QPointer>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// What a control shows, for comparing one about window with the next.
+QString contentsOf(QWidget* control) {
+    if (auto* text = qobject_cast<about::WrappedText*>(control))
+        return text->text();
+    if (auto* link = qobject_cast<about::LinkLabel*>(control))
+        return link->caption();
+    return {};
+}
+
+struct ControlSnapshot {
+    QString name;
+    QString container;
+    QRect geometry;
+    QString contents;
+    QString toolTip;
+    bool operator==(const ControlSnapshot&) const = default;
+};
+
+QList<ControlSnapshot> snapshotOf(QWidget* window) {
+    QList<ControlSnapshot> controls;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty())
+            continue;
+        controls.append({control->objectName(), control->parentWidget()->objectName(),
+                         control->geometry(), contentsOf(control), control->toolTip()});
+    }
+    return controls;
+}
+
+bool isCentredOn(QWidget* window, const QRect& screen) {
+    const QPoint offCentre = window->geometry().center() - screen.center();
+    return qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1;
+}
+
+} // namespace
+
+// The about window as it opens, its controls and their texts, and its comings and goings.
+class TestAboutBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowIsAFixedToolDialogWithACloseButtonOnly();
+    void controlsStandAtTheirPlaces_data();
+    void controlsStandAtTheirPlaces();
+    void textsAreTheProgramsOwn_data();
+    void textsAreTheProgramsOwn();
+    void toolTips_data();
+    void toolTips();
+    void photographFillsItsBoxInsideTheBorder();
+    void linksAreBlueWithTheHandCursor_data();
+    void linksAreBlueWithTheHandCursor();
+    void linksLieInFrontOfLabel1();
+    void textsShowWhole_data();
+    void defaultFontUnlessTheDescriptionMustShrink_data();
+    void defaultFontUnlessTheDescriptionMustShrink();
+    void textsShowWhole();
+
+    void helpButtonOpensOneModelessOwnerlessBoxCentred();
+    void secondOpenShowsTheSameBoxWhereItWasMoved();
+    void closeDeletesTheWindowAndEndsNothingElse();
+    void reopeningAfterCloseIsCentredWithTheSameContents();
+    void endingTheProgramTakesTheBoxAlong();
+
+private:
+    QWidget* openByHelpButton();
+    QWidget* control(const QString& name) const;
+
+    std::unique_ptr<Form1> m_main;
+};
+
+void TestAboutBox::init() {
+    m_main = std::make_unique<Form1>();
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+}
+
+void TestAboutBox::cleanup() {
+    m_main.reset();
+}
+
+QWidget* TestAboutBox::openByHelpButton() {
+    aboutdriving::clickCentre(m_main->controls().Command3);
+    QWidget* window = m_main->aboutBox().window();
+    if (window == nullptr || !QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    return window;
+}
+
+QWidget* TestAboutBox::control(const QString& name) const {
+    QWidget* window = m_main->aboutBox().window();
+    return window == nullptr ? nullptr : window->findChild<QWidget*>(name);
+}
+
+void TestAboutBox::windowIsAFixedToolDialogWithACloseButtonOnly() {
+    QWidget* window = openByHelpButton();
+    QVERIFY(window != nullptr);
+
+    QCOMPARE(window->objectName(), QStringLiteral("about"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("О программе"));
+    QCOMPARE(window->size(), QSize(414, 247));
+    QCOMPARE(window->minimumSize(), QSize(414, 247));
+    QCOMPARE(window->maximumSize(), QSize(414, 247));
+
+    const Qt::WindowFlags flags = window->windowFlags();
+    QCOMPARE(window->windowType(), Qt::Tool);
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QVERIFY(!flags.testFlag(Qt::FramelessWindowHint));
+
+    QVERIFY(!window->testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+}
+
+void TestAboutBox::controlsStandAtTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("place"); // logical pixels inside the container
+
+    QTest::newRow("photograph, its height rounded to whole pixels")
+        << "Picture2"
+        << "about" << QRect(9, 9, 124, 151);
+    QTest::newRow("description") << "Label2"
+                                 << "about" << QRect(141, 9, 262, 160);
+    QTest::newRow("frame") << "Frame1"
+                           << "about" << QRect(9, 165, 393, 72);
+    QTest::newRow("sentences, in the frame") << "Label1"
+                                             << "Frame1" << QRect(9, 20, 371, 59);
+}
+
+void TestAboutBox::controlsStandAtTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QString, container);
+    QFETCH(QRect, place);
+
+    QVERIFY(openByHelpButton() != nullptr);
+    QWidget* widget = control(name);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(widget->parentWidget()->objectName(), container);
+    QCOMPARE(widget->geometry(), place);
+}
+
+void TestAboutBox::textsAreTheProgramsOwn_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("description, the colour's name in straight double quotes")
+        << "Label2"
+        << QStringLiteral(
+               "Необходимость в такой программе возникла когда мне пришлось подбирать цвет фона "
+               "баннера под цвет фона Web-страницы. Сложность заключалась в том, что цвет фона "
+               "страницы был задан просто словом \"cadetblue\", а не числом. Немного помучившись "
+               "с подбором цвета на глазок в Photoshop, я понял, что точного совпадения фонов я "
+               "не добьюсь. Следствием стала данная программа. Объяснять её работу также "
+               "интересно, как объяснять работу двухколёсного велосипеда. Смотрите на "
+               "всплывающие подсказки и сами соображайте.");
+    QTest::newRow("two sentences split by CR LF")
+        << "Label1"
+        << QStringLiteral("Имеющие доступ к Интернету, могут сказать мне пару ласковых слов "
+                          "на\r\nДругие программы Вы можете найти");
+    QTest::newRow("mail link shows the contact address")
+        << "Label9" << configured::kContactMailAddress.toString();
+    QTest::newRow("home-page link shows the host")
+        << "Label10" << configured::kHomePageHost.toString();
+}
+
+void TestAboutBox::textsAreTheProgramsOwn() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+
+    QVERIFY(openByHelpButton() != nullptr);
+    QWidget* widget = control(name);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(contentsOf(widget), text);
+}
+
+void TestAboutBox::toolTips_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("toolTip");
+
+    QTest::newRow("photograph, without the blanks the other tooltips have")
+        << "Picture2"
+        << QStringLiteral("Здесь нет ничего интересного. Это просто моя фотография. И не надо "
+                          "ковыряться мышкой у меня в носу !!!");
+    QTest::newRow("mail link") << "Label9" << QStringLiteral(" Только без мата !!! ");
+    QTest::newRow("home-page link, the author with a blank either side")
+        << "Label10" << QLatin1Char(' ') + configured::kAuthorName.toString() + QLatin1Char(' ');
+    QTest::newRow("description has none") << "Label2" << QString();
+    QTest::newRow("frame has none") << "Frame1" << QString();
+    QTest::newRow("sentences have none") << "Label1" << QString();
+}
+
+void TestAboutBox::toolTips() {
+    QFETCH(QString, name);
+    QFETCH(QString, toolTip);
+
+    QVERIFY(openByHelpButton() != nullptr);
+    QWidget* widget = control(name);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(widget->toolTip(), toolTip);
+}
+
+void TestAboutBox::photographFillsItsBoxInsideTheBorder() {
+    QVERIFY(openByHelpButton() != nullptr);
+    auto* picture = qobject_cast<platform::PictureBox*>(control(QStringLiteral("Picture2")));
+    QVERIFY(picture != nullptr);
+    QCOMPARE(picture->drawingArea()->size(), assets::kPhotographSize);
+    QCOMPARE(picture->picture(),
+             assets::photograph().toImage().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(aboutdriving::shownOf(picture->drawingArea()), picture->picture());
+}
+
+void TestAboutBox::linksAreBlueWithTheHandCursor_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("mail link") << "Label9";
+    QTest::newRow("home-page link") << "Label10";
+}
+
+void TestAboutBox::linksAreBlueWithTheHandCursor() {
+    QFETCH(QString, name);
+
+    QVERIFY(openByHelpButton() != nullptr);
+    QWidget* link = control(name);
+    QVERIFY(link != nullptr);
+    QCOMPARE(link->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(link->cursor().hotSpot(), QPoint(12, 1));
+    QCOMPARE(link->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+             about::linkCursorImage());
+
+    // Pure blue where the glyphs cover whole pixels, blue blended with the grey background at
+    // their edges: never a pixel that leans to red or green.
+    const QImage shown = aboutdriving::shownOf(link);
+    const QRgb background = shown.pixel(shown.width() - 1, 0);
+    bool pureBlue = false;
+    bool inked = false;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb rgb = shown.pixel(x, y);
+            QCOMPARE(qRed(rgb), qGreen(rgb));
+            inked = inked || rgb != background;
+            pureBlue = pureBlue || rgb == qRgb(0, 0, 255);
+        }
+    QVERIFY(inked);
+    QVERIFY(pureBlue);
+}
+
+void TestAboutBox::linksLieInFrontOfLabel1() {
+    QVERIFY(openByHelpButton() != nullptr);
+    QWidget* frame = control(QStringLiteral("Frame1"));
+    QVERIFY(frame != nullptr);
+    for (const char* name : {"Label9", "Label10"}) {
+        QWidget* link = control(QString::fromLatin1(name));
+        QVERIFY(link != nullptr);
+        QCOMPARE(link->parentWidget(), frame);
+        QCOMPARE(frame->childAt(link->geometry().center()), link);
+    }
+}
+
+void TestAboutBox::textsShowWhole_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("description within its box") << "Label2";
+    QTest::newRow("sentences within the frame") << "Label1";
+    QTest::newRow("mail link") << "Label9";
+    QTest::newRow("home-page link") << "Label10";
+}
+
+// Each text shows as much ink in the window as the same text in a roomier box of its kind: none
+// of it is cut off by its own box, by the frame or by the window.
+void TestAboutBox::textsShowWhole() {
+    QFETCH(QString, name);
+
+    QVERIFY(openByHelpButton() != nullptr);
+    QWidget* widget = control(name);
+    QVERIFY(widget != nullptr);
+    std::unique_ptr<QWidget> roomy;
+    std::function<bool(QRgb)> ink;
+    if (auto* text = qobject_cast<about::WrappedText*>(widget)) {
+        roomy = std::make_unique<about::WrappedText>(text->text());
+        ink = aboutdriving::isTextInk;
+    } else if (auto* link = qobject_cast<about::LinkLabel*>(widget)) {
+        roomy = std::make_unique<about::LinkLabel>(link->caption());
+        ink = [](QRgb rgb) {
+            return qBlue(rgb) > qRed(rgb) + 60;
+        };
+    }
+    QVERIFY(roomy != nullptr);
+    roomy->setFont(widget->font());
+    roomy->resize(widget->width(), widget->height() + 200);
+
+    const QRect shown = aboutdriving::boxOf(aboutdriving::shownOf(widget), ink);
+    QVERIFY(shown.isValid());
+    QCOMPARE(shown, aboutdriving::boxOf(roomy->grab().toImage(), ink));
+}
+
+void TestAboutBox::defaultFontUnlessTheDescriptionMustShrink_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("frame") << "Frame1";
+    QTest::newRow("sentences") << "Label1";
+    QTest::newRow("mail link") << "Label9";
+    QTest::newRow("home-page link") << "Label10";
+    QTest::newRow("description") << "Label2";
+}
+
+// No control sets a font of its own, but the description may take a smaller size of the
+// default font where the default one would not fit its box.
+void TestAboutBox::defaultFontUnlessTheDescriptionMustShrink() {
+    QFETCH(QString, name);
+
+    QVERIFY(openByHelpButton() != nullptr);
+    QWidget* widget = control(name);
+    QVERIFY(widget != nullptr);
+    const QFont standard = QApplication::font();
+    if (name != QLatin1String("Label2")) {
+        QCOMPARE(widget->font(), standard);
+        return;
+    }
+    QCOMPARE(widget->font().family(), standard.family());
+    QCOMPARE(widget->font().weight(), standard.weight());
+    QCOMPARE(widget->font().style(), standard.style());
+    QVERIFY(widget->font().pointSizeF() <= QFontInfo(standard).pointSizeF());
+    if (widget->font().pointSizeF() < QFontInfo(standard).pointSizeF()) {
+        // Half a point larger, as large as it may be, the text would not have fitted.
+        auto* description = qobject_cast<about::WrappedText*>(widget);
+        QVERIFY(description != nullptr);
+        about::WrappedText larger(description->text());
+        QFont font = description->font();
+        font.setPointSizeF(font.pointSizeF() + 0.5);
+        larger.setFont(font);
+        larger.resize(description->size());
+        QVERIFY(larger.textHeight() > larger.height());
+    }
+}
+
+void TestAboutBox::helpButtonOpensOneModelessOwnerlessBoxCentred() {
+    QCOMPARE(m_main->aboutBox().window(), nullptr);
+    QWidget* window = openByHelpButton();
+    QVERIFY(window != nullptr);
+
+    QCOMPARE(window->parentWidget(), nullptr);
+    QCOMPARE(window->windowHandle()->transientParent(), nullptr);
+    QCOMPARE(window->windowModality(), Qt::NonModal);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(isCentredOn(window, window->screen()->availableGeometry()));
+
+    // The main window still takes the user's clicks.
+    QSignalSpy helpClicks(m_main->controls().Command3, &QPushButton::clicked);
+    aboutdriving::clickCentre(m_main->controls().Command3);
+    QCOMPARE(helpClicks.count(), 1);
+}
+
+void TestAboutBox::secondOpenShowsTheSameBoxWhereItWasMoved() {
+    QWidget* first = openByHelpButton();
+    QVERIFY(first != nullptr);
+    const QPoint moved = first->pos() + QPoint(-57, 31);
+    first->move(moved);
+    QTRY_COMPARE(first->pos(), moved);
+
+    QWidget* second = openByHelpButton();
+    QCOMPARE(second, first);
+    QCOMPARE(second->pos(), moved);
+    QVERIFY(second->isVisible());
+
+    int aboutWindows = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("about"))
+            ++aboutWindows;
+    QCOMPARE(aboutWindows, 1);
+}
+
+void TestAboutBox::closeDeletesTheWindowAndEndsNothingElse() {
+    // With the main window hidden the about box is the only window on screen: were it one that
+    // ends the program, closing it would be taken for the last window closing.
+    m_main->hide();
+    QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+    m_main->aboutBox().open();
+    QPointer<QWidget> window = m_main->aboutBox().window();
+    QVERIFY(window != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    QVERIFY(window->close());
+    QCOMPARE(m_main->aboutBox().window(), nullptr);
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(lastWindowClosed.count(), 0);
+    QVERIFY(m_main->findChild<about::AboutBox*>() == &m_main->aboutBox());
+}
+
+void TestAboutBox::reopeningAfterCloseIsCentredWithTheSameContents() {
+    QPointer<QWidget> first = openByHelpButton();
+    QVERIFY(first != nullptr);
+    const QList<ControlSnapshot> before = snapshotOf(first);
+    QCOMPARE(before.size(), 6);
+    first->move(first->pos() + QPoint(40, -40));
+    QVERIFY(first->close());
+    QTRY_VERIFY(first.isNull());
+
+    QWidget* second = openByHelpButton();
+    QVERIFY(second != nullptr);
+    QVERIFY(isCentredOn(second, second->screen()->availableGeometry()));
+    QCOMPARE(snapshotOf(second), before);
+    QCOMPARE(second->windowTitle(), QStringLiteral("О программе"));
+    QCOMPARE(second->size(), QSize(414, 247));
+}
+
+void TestAboutBox::endingTheProgramTakesTheBoxAlong() {
+    QPointer<QWidget> window = openByHelpButton();
+    QVERIFY(window != nullptr);
+    m_main.reset();
+    QVERIFY(window.isNull());
+}
+
+QTEST_MAIN(TestAboutBox)
+#include "tst_aboutbox.moc"

@@ -1,0 +1,322 @@
+#include "AboutDriving.h"
+#include "ConfiguredSettings.h"
+#include "about/LinkLabel.h"
+
+#include <QDesktopServices>
+#include <QFontMetricsF>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextLayout>
+#include <QUrl>
+#include <QtMath>
+
+#include <memory>
+
+namespace {
+
+const QString kMailAddress = QStringLiteral("mailto:") + configured::kContactMailAddress.toString();
+const QString kHomePageAddress =
+    QStringLiteral("http://www.") + configured::kHomePageHost.toString();
+
+// QDesktopServices hands the addresses of a scheme to a receiver's slot, named as text.
+class AddressCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QStringList opened;
+
+public slots:
+    void open(const QUrl& address) { opened.append(address.toString()); }
+};
+
+// Label1's two sentences, as the about box shows them.
+const QStringList kSentences = {
+    QStringLiteral("Имеющие доступ к Интернету, могут сказать мне пару ласковых слов на"),
+    QStringLiteral("Другие программы Вы можете найти")};
+
+struct LineEnd {
+    qreal x;        // just after the sentence's last word
+    qreal baseline; // of the line that word stands on
+};
+
+// Where each sentence ends when the sentences are wrapped, one paragraph each, within a width.
+QList<LineEnd> sentenceEnds(const QFont& font, int width) {
+    QList<LineEnd> ends;
+    qreal top = 0;
+    for (const QString& sentence : kSentences) {
+        QTextLayout layout(sentence, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine last;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, top));
+            top += line.height() + qMax(qreal(0), line.leading());
+            last = line;
+        }
+        layout.endLayout();
+        ends.append({last.naturalTextWidth(), last.y() + last.ascent()});
+    }
+    return ends;
+}
+
+} // namespace
+
+// The about box's two links: where they stand, what a click on them opens, what happens when the
+// address cannot be opened, and that clicks anywhere else open nothing.
+class TestAboutLinks : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void linksFinishTheirSentences_data();
+    void linksFinishTheirSentences();
+    void clickOpensTheLinksAddress_data();
+    void clickOpensTheLinksAddress();
+    void oneBrowserServesBothLinksAcrossReopening();
+    void failureToOpenShowsTheAddressWithoutBlocking_data();
+    void failureToOpenShowsTheAddressWithoutBlocking();
+    void clicksElsewhereOpenNothing_data();
+    void clicksElsewhereOpenNothing();
+
+private:
+    QWidget* openAbout();
+    QWidget* control(const char* name) const;
+    void catchAddresses();
+
+    std::unique_ptr<Form1> m_main;
+    std::unique_ptr<AddressCatcher> m_catcher;
+};
+
+void TestAboutLinks::init() {
+    m_main = std::make_unique<Form1>();
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+}
+
+void TestAboutLinks::cleanup() {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    m_catcher.reset();
+    m_main.reset();
+}
+
+QWidget* TestAboutLinks::openAbout() {
+    aboutdriving::clickCentre(m_main->controls().Command3);
+    QWidget* window = m_main->aboutBox().window();
+    if (window == nullptr || !QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    return window;
+}
+
+QWidget* TestAboutLinks::control(const char* name) const {
+    QWidget* window = m_main->aboutBox().window();
+    return window == nullptr ? nullptr : window->findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+void TestAboutLinks::catchAddresses() {
+    m_catcher = std::make_unique<AddressCatcher>();
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), m_catcher.get(), "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), m_catcher.get(), "open");
+}
+
+void TestAboutLinks::linksFinishTheirSentences_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("sentence");
+    QTest::newRow("mail link after \"на\"") << "Label9" << 0;
+    QTest::newRow("home-page link after \"найти\"") << "Label10" << 1;
+}
+
+void TestAboutLinks::linksFinishTheirSentences() {
+    QFETCH(QString, link);
+    QFETCH(int, sentence);
+
+    QVERIFY(openAbout() != nullptr);
+    QWidget* label1 = control("Label1");
+    QWidget* frame = control("Frame1");
+    QWidget* linkLabel = control(link.toLatin1().constData());
+    QVERIFY(label1 != nullptr && frame != nullptr && linkLabel != nullptr);
+
+    // One blank after the word, writing on the word's baseline.
+    const QFontMetricsF metrics(label1->font());
+    const LineEnd end = sentenceEnds(label1->font(), label1->width()).at(sentence);
+    const qreal expectedLeft = label1->x() + end.x + metrics.horizontalAdvance(QLatin1Char(' '));
+    QVERIFY2(
+        linkLabel->x() >= expectedLeft - 0.01 && linkLabel->x() < expectedLeft + 1,
+        qPrintable(QStringLiteral("left %1, expected %2").arg(linkLabel->x()).arg(expectedLeft)));
+    const qreal expectedBaseline = label1->y() + end.baseline;
+    const qreal linkBaseline = linkLabel->y() + QFontMetricsF(linkLabel->font()).ascent();
+    QVERIFY2(
+        qAbs(linkBaseline - expectedBaseline) <= 0.5,
+        qPrintable(
+            QStringLiteral("baseline %1, expected %2").arg(linkBaseline).arg(expectedBaseline)));
+    auto* caption = qobject_cast<about::LinkLabel*>(linkLabel);
+    QVERIFY(caption != nullptr);
+    QVERIFY(linkLabel->width() >=
+            QFontMetricsF(linkLabel->font()).horizontalAdvance(caption->caption()));
+
+    // On screen: the word's last letter shows just left of the link on the rows of its small
+    // letters, no letter of Label1 runs under the link, and the whole link shows inside the frame.
+    const QImage shownFrame = aboutdriving::shownOf(frame);
+    const QRect linkArea = linkLabel->geometry();
+    const int xHeight = qCeil(metrics.xHeight());
+    const QRect rowsLeftOfLink(label1->x(), qRound(expectedBaseline) - xHeight,
+                               linkArea.left() - label1->x(), xHeight);
+    const QRect word =
+        aboutdriving::boxOf(shownFrame.copy(rowsLeftOfLink), aboutdriving::isTextInk);
+    QVERIFY(word.isValid());
+    const int gap = rowsLeftOfLink.width() - (word.right() + 1);
+    QVERIFY2(gap >= 1 && gap <= 2 * metrics.horizontalAdvance(QLatin1Char(' ')),
+             qPrintable(QStringLiteral("gap %1").arg(gap)));
+    QVERIFY(!aboutdriving::boxOf(shownFrame.copy(linkArea), aboutdriving::isTextInk).isValid());
+    QVERIFY(frame->contentsRect().contains(linkArea));
+}
+
+void TestAboutLinks::clickOpensTheLinksAddress_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("mail link") << "Label9" << kMailAddress;
+    QTest::newRow("home-page link") << "Label10" << kHomePageAddress;
+}
+
+void TestAboutLinks::clickOpensTheLinksAddress() {
+    QFETCH(QString, link);
+    QFETCH(QString, address);
+
+    catchAddresses();
+    QWidget* window = openAbout();
+    QVERIFY(window != nullptr);
+    QWidget* linkLabel = control(link.toLatin1().constData());
+    QVERIFY(linkLabel != nullptr);
+    const QRect before = linkLabel->geometry();
+
+    aboutdriving::clickCentre(linkLabel);
+    QCOMPARE(m_catcher->opened, QStringList{address});
+    QVERIFY(m_main->aboutBox().browser() != nullptr);
+    // Nothing changes in either window.
+    QCOMPARE(m_main->aboutBox().window(), window);
+    QCOMPARE(linkLabel->geometry(), before);
+    QCOMPARE(window->findChild<QMessageBox*>(), nullptr);
+    QVERIFY(m_main->isVisible());
+}
+
+void TestAboutLinks::oneBrowserServesBothLinksAcrossReopening() {
+    catchAddresses();
+    QVERIFY(openAbout() != nullptr);
+    QCOMPARE(m_main->aboutBox().browser(), nullptr);
+
+    aboutdriving::clickCentre(control("Label9"));
+    const platform::Browser* browser = m_main->aboutBox().browser();
+    QVERIFY(browser != nullptr);
+    aboutdriving::clickCentre(control("Label10"));
+    QCOMPARE(m_main->aboutBox().browser(), browser);
+
+    QPointer<QWidget> first = m_main->aboutBox().window();
+    QVERIFY(first->close());
+    QTRY_VERIFY(first.isNull());
+    QCOMPARE(m_main->aboutBox().browser(), browser);
+
+    QVERIFY(openAbout() != nullptr);
+    aboutdriving::clickCentre(control("Label10"));
+    QCOMPARE(m_main->aboutBox().browser(), browser);
+    QCOMPARE(m_catcher->opened, (QStringList{kMailAddress, kHomePageAddress, kHomePageAddress}));
+}
+
+void TestAboutLinks::failureToOpenShowsTheAddressWithoutBlocking_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("mail link") << "Label9" << kMailAddress;
+    QTest::newRow("home-page link") << "Label10" << kHomePageAddress;
+}
+
+void TestAboutLinks::failureToOpenShowsTheAddressWithoutBlocking() {
+    QFETCH(QString, link);
+    QFETCH(QString, address);
+
+    // No handler: the offscreen platform cannot open any address.
+    QWidget* window = openAbout();
+    QVERIFY(window != nullptr);
+    aboutdriving::clickCentre(control(link.toLatin1().constData()));
+
+    QPointer<QMessageBox> notice = window->findChild<QMessageBox*>();
+    QVERIFY(notice != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(notice));
+    QVERIFY(notice->text().contains(QStringLiteral("Не удалось открыть адрес")));
+    QVERIFY(notice->text().contains(address));
+    QVERIFY(notice->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    QVERIFY(!notice->isModal());
+    QCOMPARE(notice->windowModality(), Qt::NonModal);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(m_main->aboutBox().browser() != nullptr);
+
+    // Both windows still take the user's clicks while the notice is up.
+    QSignalSpy helpClicks(m_main->controls().Command3, &QPushButton::clicked);
+    aboutdriving::clickCentre(m_main->controls().Command3);
+    QCOMPARE(helpClicks.count(), 1);
+    QCOMPARE(m_main->aboutBox().window(), window);
+
+    // Closed from the keyboard, it is deleted.
+    QTest::keyClick(notice, Qt::Key_Escape);
+    QTRY_VERIFY(notice.isNull());
+    QCOMPARE(m_main->aboutBox().window(), window);
+}
+
+void TestAboutLinks::clicksElsewhereOpenNothing_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QPointF>("pressAt"); // as a fraction of the target's width and height
+    QTest::addColumn<QPointF>("releaseAt");
+    QTest::addColumn<Qt::MouseButton>("button");
+
+    const QPointF centre(0.5, 0.5);
+    QTest::newRow("photograph") << "Picture2" << centre << centre << Qt::LeftButton;
+    QTest::newRow("photograph's border")
+        << "Picture2" << QPointF(0.005, 0.5) << QPointF(0.005, 0.5) << Qt::LeftButton;
+    QTest::newRow("description") << "Label2" << centre << centre << Qt::LeftButton;
+    QTest::newRow("sentences, start of the first line")
+        << "Label1" << QPointF(0.02, 0.1) << QPointF(0.02, 0.1) << Qt::LeftButton;
+    QTest::newRow("frame's bare corner")
+        << "Frame1" << QPointF(0.99, 0.9) << QPointF(0.99, 0.9) << Qt::LeftButton;
+    QTest::newRow("window's bare surface")
+        << "about" << QPointF(0.5, 0.99) << QPointF(0.5, 0.99) << Qt::LeftButton;
+    QTest::newRow("mail link, right button") << "Label9" << centre << centre << Qt::RightButton;
+    QTest::newRow("home-page link, middle button")
+        << "Label10" << centre << centre << Qt::MiddleButton;
+    QTest::newRow("mail link, released off it")
+        << "Label9" << centre << QPointF(0.5, -1.0) << Qt::LeftButton;
+    QTest::newRow("home-page link, released off it")
+        << "Label10" << centre << QPointF(-0.5, 0.5) << Qt::LeftButton;
+}
+
+void TestAboutLinks::clicksElsewhereOpenNothing() {
+    QFETCH(QString, target);
+    QFETCH(QPointF, pressAt);
+    QFETCH(QPointF, releaseAt);
+    QFETCH(Qt::MouseButton, button);
+
+    catchAddresses();
+    QWidget* window = openAbout();
+    QVERIFY(window != nullptr);
+    QWidget* widget =
+        target == QLatin1String("about") ? window : window->findChild<QWidget*>(target);
+    QVERIFY(widget != nullptr);
+    auto at = [widget](QPointF fraction) {
+        return QPoint(qRound(fraction.x() * widget->width()),
+                      qRound(fraction.y() * widget->height()));
+    };
+
+    aboutdriving::pressAt(widget, at(pressAt), button);
+    aboutdriving::releaseAt(widget, at(releaseAt), button);
+    QVERIFY(m_catcher->opened.isEmpty());
+    QCOMPARE(m_main->aboutBox().browser(), nullptr);
+    QCOMPARE(m_main->aboutBox().window(), window);
+    QCOMPARE(window->findChild<QMessageBox*>(), nullptr);
+}
+
+QTEST_MAIN(TestAboutLinks)
+#include "tst_aboutlinks.moc"
