@@ -30,5 +30,21 @@ test:
 	$(MAKE) --no-print-directory build
 	ctest --preset $(PRESET)
 
+bench:
+	scripts/install-deps.sh test
+	$(MAKE) --no-print-directory build
+	scripts/bench.sh $(BUILD)
+
+package:
+	scripts/install-deps.sh package
+	$(MAKE) --no-print-directory build
+	cmake --build $(BUILD) --target package
+
+install: PREFIX ?= /usr/local
+install:
+	scripts/install-deps.sh build
+	$(MAKE) --no-print-directory build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
 clean:
 	rm -rf build

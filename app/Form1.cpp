@@ -28,7 +28,7 @@ Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Тонарик ver. 2.0"));
-    setWindowIcon(assets::programIcon());
+    setWindowIcon(assets::windowIcon());
     setFixedSize(twips::toPixels(form1::kWindow).size());
 
     m_ui = buildForm1Controls(this);

@@ -4,9 +4,9 @@
 
 namespace assets {
 
-QIcon programIcon() {
+QIcon windowIcon() {
     QIcon icon;
-    for (int size : kIconSizes)
+    for (int size : kWindowIconSizes)
         icon.addFile(QStringLiteral(":/tonarik/icons/tonarik-%1.png").arg(size), QSize(size, size));
     return icon;
 }

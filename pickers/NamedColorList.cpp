@@ -22,6 +22,9 @@ NamedColorList::NamedColorList(Form1State& state, ColorRefresh& refresh, const F
     , m_ui(ui) {
     QListWidget* list = m_ui.List1;
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every entry is one line of text: the list need not lay each one out again to size it
+    // whenever the selection moves.
+    list->setUniformItemSizes(true);
     for (std::size_t i = 0; i < named_list::kEntryTexts.size(); ++i) {
         const std::string_view text = named_list::kEntryTexts[i];
         auto* item = new QListWidgetItem(

@@ -43,8 +43,8 @@ class TestAssets : public QObject {
 private slots:
     void iconResourceIsAShapedPngOfItsSize_data();
     void iconResourceIsAShapedPngOfItsSize();
-    void programIconHoldsEachSizesOwnPicture_data();
-    void programIconHoldsEachSizesOwnPicture();
+    void windowIconHoldsEachSizesOwnPicture_data();
+    void windowIconHoldsEachSizesOwnPicture();
     void photographIsAJpegOfTheAboutBoxSize();
 
     void linkCursorIsTheHandWithItsHotSpot();
@@ -75,13 +75,16 @@ void TestAssets::iconResourceIsAShapedPngOfItsSize() {
     QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
 }
 
-void TestAssets::programIconHoldsEachSizesOwnPicture_data() {
-    addIconSizeRows();
+void TestAssets::windowIconHoldsEachSizesOwnPicture_data() {
+    QTest::addColumn<int>("size");
+    for (int size : assets::kWindowIconSizes)
+        QTest::addRow("%d pixels", size) << size;
 }
 
-void TestAssets::programIconHoldsEachSizesOwnPicture() {
+void TestAssets::windowIconHoldsEachSizesOwnPicture() {
     QFETCH(int, size);
-    const QIcon icon = assets::programIcon();
+    const QIcon icon = assets::windowIcon();
+    QCOMPARE(icon.availableSizes().size(), int(assets::kWindowIconSizes.size()));
     QVERIFY(icon.availableSizes().contains(QSize(size, size)));
     const QImage fromIcon =
         icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// One line of the benchmark table: a figure, the reference measured beside it in the same run,
+// their ratio, and the goal where there is one. Rows go to standard output as tab-separated
+// fields; scripts/bench.sh lines the columns up.
+namespace bench {
+
+enum class Verdict { NoGoal, Met, Missed };
+
+struct ResultRow {
+    std::string figure;
+    std::string measured;
+    std::string reference;
+    std::string referenceMeasured;
+    double ratio = 0;
+    std::string goal;
+    Verdict verdict = Verdict::NoGoal;
+};
+
+inline Verdict verdictOf(bool met) {
+    return met ? Verdict::Met : Verdict::Missed;
+}
+
+// A value with a fixed number of decimals and its unit: "182.3 ms".
+inline std::string withUnit(double value, int decimals, const char* unit) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f %s", decimals, value, unit);
+    return text;
+}
+
+inline void print(const ResultRow& row) {
+    const char* verdict = row.verdict == Verdict::Met      ? "met"
+                          : row.verdict == Verdict::Missed ? "missed"
+                                                           : "-";
+    std::printf("%s\t%s\t%s\t%s\t%.2fx\t%s\t%s\n", row.figure.c_str(), row.measured.c_str(),
+                row.reference.c_str(), row.referenceMeasured.c_str(), row.ratio,
+                row.goal.empty() ? "-" : row.goal.c_str(), verdict);
+    std::fflush(stdout);
+}
+
+} // namespace bench
