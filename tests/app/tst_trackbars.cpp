@@ -1,4 +1,5 @@
-#include "app/Form1.h"
+#include "support/FormDriving.h"
+
 #include "platform/PictureBox.h"
 #include "platform/TextBox.h"
 #include "platform/TrackBar.h"
@@ -42,9 +43,13 @@ private:
 };
 
 void TestTrackBars::init() {
-    m_form = std::make_unique<Form1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form = driving::openForm1();
+    QVERIFY(m_form);
+}
+
+void TestTrackBars::moveTo(platform::TrackBar* bar, int level) {
+    driving::moveTo(bar, level);
+    QCOMPARE(bar->position(), level);
 }
 
 void TestTrackBars::cleanup() {
@@ -53,16 +58,6 @@ void TestTrackBars::cleanup() {
 
 platform::TrackBar* TestTrackBars::bar(int channel) const {
     return channel == 0 ? ui().Slider1 : channel == 1 ? ui().Slider2 : ui().Slider3;
-}
-
-// Home, then page steps and arrow steps up to the level, as a user at the keyboard would.
-void TestTrackBars::moveTo(platform::TrackBar* bar, int level) {
-    QTest::keyClick(bar, Qt::Key_Home);
-    for (int i = 0; i < level / 5; ++i)
-        QTest::keyClick(bar, Qt::Key_PageUp);
-    for (int i = 0; i < level % 5; ++i)
-        QTest::keyClick(bar, Qt::Key_Right);
-    QCOMPARE(bar->position(), level);
 }
 
 QRect TestTrackBars::thumbOf(platform::TrackBar* bar) const {
@@ -82,11 +77,7 @@ QRect TestTrackBars::thumbOf(platform::TrackBar* bar) const {
 
 void TestTrackBars::compareReadouts(int red, int green, int blue) {
     const int value = red + 256 * green + 65536 * blue;
-    const QString code = QStringLiteral("#%1%2%3")
-                             .arg(red, 2, 16, QLatin1Char('0'))
-                             .arg(green, 2, 16, QLatin1Char('0'))
-                             .arg(blue, 2, 16, QLatin1Char('0'))
-                             .toUpper();
+    const QString code = driving::codeOf(value);
     QCOMPARE(ui().Slider1->position(), red);
     QCOMPARE(ui().Slider2->position(), green);
     QCOMPARE(ui().Slider3->position(), blue);

@@ -1,0 +1,2 @@
+// Compiled with the colour core's settings only: it must not find Qt.
+#include <QString>
