@@ -3,7 +3,7 @@
 PRESET ?= default
 BUILD := build/$(PRESET)
 
-.PHONY: help run test build configure bench package install clean
+.PHONY: help run test build configure bench package install screenshots clean
 
 help:
 	@echo "make run      install what is missing, build, and start Тонарик"
@@ -12,6 +12,7 @@ help:
 	@echo "make bench    build and run the benchmarks (BENCH_QUICK=1 for a short smoke run)"
 	@echo "make package  build the .deb package into $(BUILD)"
 	@echo "make install  install into PREFIX (default /usr/local)"
+	@echo "make screenshots  remake the README's pictures in docs/ on a virtual X server"
 	@echo "make clean    remove the build folders"
 
 configure:
@@ -45,6 +46,12 @@ install:
 	scripts/install-deps.sh build
 	$(MAKE) --no-print-directory build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+screenshots:
+	scripts/install-deps.sh test
+	$(MAKE) --no-print-directory build
+	ctest --preset $(PRESET) -R '^e2e_screenshots$$'
+	cp $(BUILD)/screenshots/main-window.png $(BUILD)/screenshots/about-box.png docs/
 
 clean:
 	rm -rf build

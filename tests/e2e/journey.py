@@ -1,0 +1,104 @@
+"""What every journey shares: its command line, a scratch folder, a private X server, the
+program's environment, and a verdict printed on one line."""
+
+import argparse
+import os
+import shutil
+import sys
+import tempfile
+import traceback
+
+from polling import JourneyFailure
+from xserver import PrivateXServer
+from xtools import XTools, require_tools
+
+
+class Session:
+    """One journey's X server, tools and private folders."""
+
+    def __init__(self, args, workdir, display):
+        self.args = args
+        self.program = args.program
+        self.workdir = workdir
+        self.display = display
+        self._teardowns = []
+        # The program's own home and XDG folders, empty at start; the journey that checks that
+        # the program writes nothing looks into them at the end.
+        self.private_dirs = {}
+        for name in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"):
+            self.private_dirs[name] = self._folder(name.lower())
+        self._program_runtime = self._folder("program-runtime")
+        self.x = XTools(display, args.grab, self._folder("tools-runtime"), self._folder("grabs"))
+
+    def _folder(self, name):
+        path = os.path.join(self.workdir, name)
+        os.mkdir(path, 0o700)
+        return path
+
+    def program_environment(self, path_prefix=None):
+        """A small environment of its own, so that nothing of the desktop the tests run from
+        (its session bus, its browser setting, its home) reaches the program."""
+        path = os.environ.get("PATH", "/usr/bin:/bin")
+        if path_prefix:
+            path = path_prefix + os.pathsep + path
+        environment = {"PATH": path, "DISPLAY": self.display, "QT_QPA_PLATFORM": "xcb",
+                       "XDG_RUNTIME_DIR": self._program_runtime, "LANG": "C.UTF-8"}
+        environment.update(self.private_dirs)
+        for passed in ("LD_LIBRARY_PATH", "QT_PLUGIN_PATH"):
+            if passed in os.environ:
+                environment[passed] = os.environ[passed]
+        return environment
+
+    def on_teardown(self, action):
+        self._teardowns.append(action)
+
+    def teardown(self):
+        for action in reversed(self._teardowns):
+            action()
+
+
+def report_leftovers(workdir):
+    """Tells where the failed journey's files are, with the end of what the program said."""
+    log = os.path.join(workdir, "program.log")
+    if os.path.exists(log):
+        with open(log, encoding="utf-8", errors="replace") as file:
+            said = file.read().splitlines()[-40:]
+        if said:
+            print("the program's last words:\n  " + "\n  ".join(said), file=sys.stderr)
+    print(f"(the journey's files are kept in {workdir})", file=sys.stderr)
+
+
+def run(journey, add_arguments=None):
+    """Runs journey(session) on a fresh X server; exits 0 when it passes, 1 when it fails."""
+    parser = argparse.ArgumentParser(description=journey.__doc__)
+    parser.add_argument("--program", required=True, help="the tonarik binary")
+    parser.add_argument("--grab", required=True, help="the tonarik_grabwindow binary")
+    if add_arguments:
+        add_arguments(parser)
+    args = parser.parse_args()
+    name = os.path.splitext(os.path.basename(sys.argv[0]))[0]
+
+    workdir = tempfile.mkdtemp(prefix=f"tonarik-{name}-")
+    keep = False
+    try:
+        require_tools()
+        with PrivateXServer(os.path.join(workdir, "xvfb.log")) as server:
+            session = Session(args, workdir, server.display)
+            try:
+                journey(session)
+            finally:
+                session.teardown()
+    except JourneyFailure as failure:
+        print(f"FAIL: {name}: {failure}", file=sys.stderr)
+        report_leftovers(workdir)
+        keep = True
+        sys.exit(1)
+    except Exception:
+        traceback.print_exc()
+        report_leftovers(workdir)
+        keep = True
+        sys.exit(1)
+    finally:
+        if not keep:
+            shutil.rmtree(workdir, ignore_errors=True)
+    print(f"PASS: {name}")

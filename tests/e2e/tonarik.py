@@ -1,0 +1,143 @@
+"""The program under test: started on the private X server and reached only through X."""
+
+import os
+import subprocess
+
+from polling import PATIENCE_SECONDS, JourneyFailure, check, wait_for
+
+MAIN_CAPTION = "Тонарик ver. 2.0"
+ABOUT_CAPTION = "О программе"
+TWIPS_PER_PIXEL = 15
+
+
+def centre(left, top, width, height, container=(0, 0)):
+    """The centre, in pixels inside the window, of a control placed in twips in a container
+    whose top-left corner lies at the given pixels."""
+    return (container[0] + (left + width // 2) // TWIPS_PER_PIXEL,
+            container[1] + (top + height // 2) // TWIPS_PER_PIXEL)
+
+
+# Points of the main window, in pixels from its top-left corner, taken from its layout.
+FRAME1 = (90 // TWIPS_PER_PIXEL, 90 // TWIPS_PER_PIXEL)  # the view area, "Вид отображения"
+VIEW_LIST = centre(1260, 225, 1140, 285, FRAME1)         # "текстовый"
+VIEW_PALETTE = centre(2520, 225, 960, 285, FRAME1)       # "палитра"
+LIST_FIRST_ENTRY = (FRAME1[0] + 120 // TWIPS_PER_PIXEL + 40, FRAME1[1] + 615 // TWIPS_PER_PIXEL + 8)
+FRAME1_EMPTY_PART = (FRAME1[0] + 244, FRAME1[1] + 10)   # right of the caption, above the options
+HELP_BUTTON = centre(4155, 270, 855, 285)                # "Помощь"
+EXIT_BUTTON = centre(5100, 270, 855, 285)                # "Выход"
+COPY_BUTTON = centre(4140, 1755, 1815, 300)              # "Копировать"
+COPY_DECIMAL = centre(4110, 660, 240, 240)               # the circle left of the decimal value
+COPY_HEX = centre(4110, 1020, 240, 240)                  # the circle left of the hex code
+COPY_NAME = centre(4110, 1380, 240, 240)                 # the circle left of the name
+DECIMAL_BOX = centre(4365, 630, 1590, 285)
+COLOUR_STRIP = (205, 3195 // TWIPS_PER_PIXEL + 20)
+# A point of the bare window surface, just above "Помощь", that no control covers.
+BARE_SURFACE = (300, 10)
+# The swatch grid and the palette lie in this part of the window.
+VIEW_AREA = (FRAME1[0], FRAME1[1] + 30, FRAME1[0] + 3870 // TWIPS_PER_PIXEL,
+             FRAME1[1] + 1980 // TWIPS_PER_PIXEL)
+
+
+class Tonarik:
+    """One run of the program, with a window-relative way to press its controls."""
+
+    def __init__(self, session, path_prefix=None):
+        self._x = session.x
+        environment = session.program_environment(path_prefix)
+        self._log = open(os.path.join(session.workdir, "program.log"), "wb")
+        self.process = subprocess.Popen([session.program], env=environment,
+                                        cwd=session.workdir, stdin=subprocess.DEVNULL,
+                                        stdout=self._log, stderr=subprocess.STDOUT)
+        session.on_teardown(self._end)
+        self.main = wait_for(f'the main window "{MAIN_CAPTION}"',
+                             lambda: self._viewable(MAIN_CAPTION), accept=lambda w: w is not None)
+
+    def _viewable(self, caption):
+        if self.process.poll() is not None:
+            raise JourneyFailure(f"the program ended with status {self.process.returncode} "
+                                 f"while a journey waited for its window:\n{self.output()}")
+        return self._x.viewable_window(caption)
+
+    def _end(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self._log.close()
+
+    def output(self):
+        with open(self._log.name, "rb") as log:
+            return log.read().decode(errors="replace")
+
+    # Where things are
+
+    def main_window(self):
+        """The main window's place and size now."""
+        window = self._x.window(self.main.id)
+        check(window is not None, "the main window has gone")
+        return window
+
+    def on_screen(self, point):
+        window = self.main_window()
+        return window.x + point[0], window.y + point[1]
+
+    # What a user does
+
+    def click(self, point):
+        """Clicks a point of the main window, then moves the pointer off the windows, so that no
+        tooltip stands in the way of the next click."""
+        self._x.click(*self.on_screen(point))
+        self.park_pointer()
+
+    def park_pointer(self):
+        _, height = self._x.screen_size()
+        self._x.move_pointer(0, height - 1)
+
+    def drag(self, point, by, steps=4):
+        """Presses at a point of the main window, moves the pointer by (dx, dy) in a few steps
+        and releases there, leaving the pointer where it was released."""
+        start_x, start_y = self.on_screen(point)
+        self._x.press(start_x, start_y)
+        for step in range(1, steps + 1):
+            self._x.move_pointer(start_x + by[0] * step // steps, start_y + by[1] * step // steps)
+        self._x.release()
+
+    def drag_window(self, by):
+        """Drags the main window by its bare surface and waits for it to arrive."""
+        before = self.main_window()
+        expected = (before.x + by[0], before.y + by[1])
+        self.drag(BARE_SURFACE, by)
+        # The window follows the pointer's position at the time each move is handled, so the
+        # pointer stays put until the window has arrived.
+        wait_for(f"the main window at {expected} after a drag by {by}",
+                 lambda: (self.main_window().x, self.main_window().y),
+                 accept=lambda place: place == expected)
+        self.park_pointer()
+
+    def focus(self):
+        """Gives the main window the keyboard by a click on its bare surface, as a user does
+        where no window manager hands the focus over."""
+        self.click(BARE_SURFACE)
+        wait_for("the keyboard focus on the main window", self._x.focused_window,
+                 accept=lambda focused: focused == self.main.id)
+
+    def copy(self, choice, expected):
+        """Chooses a readout with its circle, presses "Копировать" and waits for the clipboard to
+        hold the expected text."""
+        check(self._x.clipboard_text() != expected,
+              f"the clipboard holds {expected!r} before the copy: the journey proves nothing")
+        self.click(choice)
+        self.click(COPY_BUTTON)
+        wait_for(f"{expected!r} on the clipboard", self._x.clipboard_text,
+                 accept=lambda text: text == expected)
+
+    def open_about_box(self):
+        self.click(HELP_BUTTON)
+        return wait_for(f'the about box "{ABOUT_CAPTION}"', lambda: self._viewable(ABOUT_CAPTION),
+                        accept=lambda w: w is not None)
+
+    def wait_for_exit(self):
+        try:
+            return self.process.wait(timeout=PATIENCE_SECONDS)
+        except subprocess.TimeoutExpired:
+            raise JourneyFailure(f"the program was still running {PATIENCE_SECONDS} s "
+                                 "after it was asked to end") from None

@@ -1,0 +1,148 @@
+"""The X clients a journey drives the program with: xdotool for the pointer and the keyboard,
+xclip for the clipboard, xwininfo and xprop for the windows, and the window grabber for what the
+screen shows."""
+
+import os
+import re
+import shutil
+import subprocess
+from dataclasses import dataclass
+
+import pngimage
+from polling import JourneyFailure
+
+TOOL_PATIENCE_SECONDS = 30
+# Debian packages of the tools, named when one is missing.
+PACKAGES = {"Xvfb": "xvfb", "xdotool": "xdotool", "xclip": "xclip", "xwininfo": "x11-utils",
+            "xprop": "x11-utils"}
+
+
+def require_tools():
+    missing = [f"{tool} (Debian package {package})" for tool, package in PACKAGES.items()
+               if shutil.which(tool) is None]
+    if missing:
+        raise JourneyFailure("the end-to-end tests need " + ", ".join(missing))
+
+
+@dataclass(frozen=True)
+class Window:
+    id: int
+    name: str
+    x: int
+    y: int
+    width: int
+    height: int
+
+
+# A line of `xwininfo -root -children`: 0x200006 "Тонарик ver. 2.0": ("tonarik" "tonarik")
+# 410x252+435+386  +435+386
+CHILD_LINE = re.compile(
+    r'^\s*(0x[0-9a-f]+) "(.*)": \(.*\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+?(-?\d+)\+?(-?\d+)\s*$')
+
+
+class XTools:
+    def __init__(self, display, grabber, runtime_dir, scratch_dir):
+        self._grabber = grabber
+        self._scratch = scratch_dir
+        self._grabs = 0
+        self._env = dict(os.environ)
+        self._env.pop("WAYLAND_DISPLAY", None)
+        self._env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime_dir)
+
+    def run(self, *command, check=True):
+        done = subprocess.run(command, env=self._env, stdin=subprocess.DEVNULL,
+                              capture_output=True, timeout=TOOL_PATIENCE_SECONDS)
+        if check and done.returncode != 0:
+            raise JourneyFailure(f"{' '.join(command)} failed: {done.stderr.decode().strip()}")
+        return done
+
+    # Windows
+
+    def top_level_windows(self):
+        listing = self.run("xwininfo", "-root", "-children").stdout.decode()
+        windows = []
+        for line in listing.splitlines():
+            match = CHILD_LINE.match(line)
+            if match:
+                id_, name, width, height, x, y = match.groups()
+                windows.append(Window(int(id_, 16), name, int(x), int(y), int(width), int(height)))
+        return windows
+
+    def viewable_window(self, name):
+        """The top-level window of that name that is mapped and shown, or None."""
+        for window in self.top_level_windows():
+            if window.name == name and self.attributes(window.id).get("Map State") == "IsViewable":
+                return window
+        return None
+
+    def window(self, id_):
+        """The window's place and size now, or None once it is gone."""
+        return next((w for w in self.top_level_windows() if w.id == id_), None)
+
+    def attributes(self, id_):
+        """xwininfo's "Name: value" lines about one window, or about the root for "root"."""
+        which = ["-root"] if id_ == "root" else ["-id", str(id_)]
+        done = self.run("xwininfo", *which, check=False)
+        found = {}
+        for line in done.stdout.decode().splitlines():
+            name, colon, value = line.strip().partition(": ")
+            if colon:
+                found[name] = value.strip()
+        return found
+
+    def motif_hints(self, id_):
+        """The window's _MOTIF_WM_HINTS as numbers, or None where it sets none."""
+        text = self.run("xprop", "-id", str(id_), "-notype", "_MOTIF_WM_HINTS").stdout.decode()
+        _, equals, values = text.partition("=")
+        if not equals:
+            return None
+        return [int(value.strip(), 0) for value in values.split(",")]
+
+    def screen_size(self):
+        attributes = self.attributes("root")
+        return int(attributes["Width"]), int(attributes["Height"])
+
+    def focused_window(self):
+        done = self.run("xdotool", "getwindowfocus", check=False)
+        text = done.stdout.decode().strip()
+        return int(text) if done.returncode == 0 and text.isdigit() else None
+
+    # Pointer and keyboard
+
+    def move_pointer(self, x, y):
+        self.run("xdotool", "mousemove", str(x), str(y))
+
+    def click(self, x, y, button=1):
+        self.run("xdotool", "mousemove", str(x), str(y), "click", str(button))
+
+    def press(self, x, y, button=1):
+        self.run("xdotool", "mousemove", str(x), str(y), "mousedown", str(button))
+
+    def release(self, button=1):
+        self.run("xdotool", "mouseup", str(button))
+
+    def pointer(self):
+        text = self.run("xdotool", "getmouselocation", "--shell").stdout.decode()
+        values = dict(line.split("=", 1) for line in text.split())
+        return int(values["X"]), int(values["Y"])
+
+    def keys(self, *names):
+        self.run("xdotool", "key", *names)
+
+    # Clipboard
+
+    def clipboard_text(self):
+        """The text on the CLIPBOARD selection in UTF-8, or None while nothing is offered."""
+        done = self.run("xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING",
+                        check=False)
+        return done.stdout.decode("utf-8") if done.returncode == 0 else None
+
+    # Screen
+
+    def grab(self, window_id, path=None):
+        """What the screen shows of a window, once it has settled, as an Image."""
+        if path is None:
+            self._grabs += 1
+            path = os.path.join(self._scratch, f"grab-{self._grabs}.png")
+        self.run(self._grabber, str(window_id), path)
+        return pngimage.read_png(path)
