@@ -3,12 +3,14 @@
 PRESET ?= default
 BUILD := build/$(PRESET)
 
-.PHONY: help run test build configure bench package install screenshots clean
+.PHONY: help run test soak build configure bench package install screenshots clean
 
 help:
 	@echo "make run      install what is missing, build, and start Тонарик"
 	@echo "              (without a display: render the first screen to a PNG file)"
-	@echo "make test     install what is missing, build, and run the whole test suite"
+	@echo "make test     install what is missing, build, and run the whole test suite,"
+	@echo "              then the unit tests again under AddressSanitizer and UBSan"
+	@echo "make soak     a million random user actions against the reference model"
 	@echo "make bench    build and run the benchmarks (BENCH_QUICK=1 for a short smoke run)"
 	@echo "make package  build the .deb package into $(BUILD)"
 	@echo "make install  install into PREFIX (default /usr/local)"
@@ -30,6 +32,14 @@ test:
 	scripts/install-deps.sh test
 	$(MAKE) --no-print-directory build
 	ctest --preset $(PRESET)
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+soak:
+	scripts/install-deps.sh test
+	$(MAKE) --no-print-directory build
+	cmake --build --preset $(PRESET) --target soak
 
 bench:
 	scripts/install-deps.sh test

@@ -6,7 +6,8 @@
 int main(int argc, char* argv[]) {
     platform::DisplayGuard displayGuard("tonarik");
     QApplication app(argc, argv);
-    displayGuard.release();
+    if (!displayGuard.release())
+        return platform::DisplayGuard::kNoDisplayStatus;
     // Wayland and the desktop find the program's icon and name through its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(TONARIK_APP_ID));
 

@@ -1,5 +1,6 @@
 #include "DisplayGuard.h"
 
+#include <QGuiApplication>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -13,15 +14,17 @@ namespace {
 const char* guardedProgram = "";
 QtMessageHandler previousHandler = nullptr;
 
-constexpr int kNoDisplayStatus = 2;
+void sayThereIsNoDisplay() {
+    std::fprintf(stderr,
+                 "%s: no graphical display could be opened (is DISPLAY or WAYLAND_DISPLAY "
+                 "set?); the program needs one to show its window\n",
+                 guardedProgram);
+}
 
 void guardHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "%s: no graphical display could be opened (is DISPLAY or WAYLAND_DISPLAY "
-                     "set?); the program needs one to show its window\n",
-                     guardedProgram);
-        std::_Exit(kNoDisplayStatus);
+        sayThereIsNoDisplay();
+        std::_Exit(DisplayGuard::kNoDisplayStatus);
     }
     const bool fromPlatformPlugin =
         context.category != nullptr && std::strncmp(context.category, "qt.qpa", 6) == 0;
@@ -37,14 +40,19 @@ DisplayGuard::DisplayGuard(const char* programName) {
 }
 
 DisplayGuard::~DisplayGuard() {
-    release();
+    if (m_active)
+        qInstallMessageHandler(previousHandler);
 }
 
-void DisplayGuard::release() {
-    if (!m_active)
-        return;
-    m_active = false;
-    qInstallMessageHandler(previousHandler);
+bool DisplayGuard::release() {
+    if (m_active) {
+        m_active = false;
+        qInstallMessageHandler(previousHandler);
+    }
+    if (QGuiApplication::primaryScreen() != nullptr)
+        return true;
+    sayThereIsNoDisplay();
+    return false;
 }
 
 } // namespace platform

@@ -2,9 +2,11 @@
 
 namespace platform {
 
-// Qt aborts, with a core dump, when its platform plugin finds no display to connect to. Until
-// release() is called, a guard turns that into one line on the error stream and exit status 2,
-// and keeps back the platform plugin's own warnings that lead up to it.
+// Qt aborts, with a core dump, when its platform plugin finds no display to connect to; a plugin
+// that does start may still find no screen at all. Until release() is called, a guard turns the
+// abort into one line on the error stream and exit status 2, and keeps back the platform
+// plugin's own warnings that lead up to it; release() reports a start without a screen the same
+// way.
 class DisplayGuard {
 public:
     explicit DisplayGuard(const char* programName);
@@ -12,7 +14,11 @@ public:
     DisplayGuard(const DisplayGuard&) = delete;
     DisplayGuard& operator=(const DisplayGuard&) = delete;
 
-    void release();
+    // Called once the application object exists: false, after the line has been printed, when
+    // the platform has no screen to show a window on.
+    bool release();
+
+    static constexpr int kNoDisplayStatus = 2;
 
 private:
     bool m_active = true;

@@ -5,7 +5,7 @@ set -eu
 
 build="cmake ninja-build g++ make qt6-base-dev libgl-dev fonts-dejavu-core"
 virtual_display="xvfb xauth x11-utils"
-desktop_checks="xdotool xclip desktop-file-utils appstream dpkg-dev file libxcb1-dev python3"
+desktop_checks="xdotool xclip desktop-file-utils appstream dpkg-dev file libxcb1-dev python3 valgrind"
 
 case "${1:-build}" in
 build) wanted="$build" ;;

@@ -1,8 +1,7 @@
-#include "support/FormDriving.h"
-
 #include "platform/PictureBox.h"
 #include "platform/TextBox.h"
 #include "platform/TrackBar.h"
+#include "support/FormDriving.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

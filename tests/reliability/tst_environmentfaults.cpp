@@ -1,0 +1,204 @@
+#include "AddressCatcher.h"
+#include "ConfiguredAddresses.h"
+#include "about/AboutBox.h"
+#include "platform/ClickArea.h"
+#include "platform/TextBox.h"
+#include "support/FormDriving.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+using namespace driving;
+using reliability::AddressCatcher;
+
+namespace {
+
+enum class Takeover { Text, Image, HtmlWithText, Cleared, HugeText };
+
+// What another program leaves on the clipboard when it takes it over.
+void anotherProgramTakesTheClipboard(Takeover takeover) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    auto* data = new QMimeData;
+    switch (takeover) {
+    case Takeover::Text:
+        data->setText(QStringLiteral("текст другой программы"));
+        break;
+    case Takeover::Image: {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        data->setImageData(image);
+        break;
+    }
+    case Takeover::HtmlWithText:
+        data->setHtml(QStringLiteral("<b>чужое</b>"));
+        data->setText(QStringLiteral("чужое"));
+        break;
+    case Takeover::Cleared:
+        delete data;
+        clipboard->clear();
+        return;
+    case Takeover::HugeText:
+        data->setText(QString(4 * 1024 * 1024, QLatin1Char('x')));
+        break;
+    }
+    clipboard->setMimeData(data);
+}
+
+// A registration for the addresses that names no method the receiver has: the platform finds a
+// browser but cannot hand it the address.
+class BrokenBrowser : public QObject {
+    Q_OBJECT
+};
+
+} // namespace
+
+// The program where its surroundings fail it: a clipboard that another program takes over
+// between copies, and a browser that cannot be reached or goes away. Nothing crashes; a copy
+// always leaves exactly the readout on the clipboard, and an address that cannot be opened is
+// named in the about box's message.
+class TestEnvironmentFaults : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void copyAfterAnotherProgramTookTheClipboard_data();
+    void copyAfterAnotherProgramTookTheClipboard();
+    void unreachableBrowserIsNamedInAMessage_data();
+    void unreachableBrowserIsNamedInAMessage();
+
+private:
+    const Form1Controls& ui() const { return m_form->controls(); }
+    QStringList readouts() const;
+    QWidget* openAbout();
+    void clickLink(const char* name);
+
+    std::unique_ptr<Form1> m_form;
+};
+
+void TestEnvironmentFaults::init() {
+    m_form = openForm1();
+    QVERIFY(m_form);
+}
+
+void TestEnvironmentFaults::cleanup() {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    m_form.reset();
+}
+
+QStringList TestEnvironmentFaults::readouts() const {
+    return {ui().Text1->text(), ui().Text2->text(), ui().Text3->text(),
+            ui().Text5->text(), ui().Text6->text(), ui().Text7->text()};
+}
+
+QWidget* TestEnvironmentFaults::openAbout() {
+    clickAt(ui().Command3, ui().Command3->rect().center());
+    QWidget* about = m_form->aboutBox().window();
+    return about != nullptr && QTest::qWaitForWindowExposed(about) ? about : nullptr;
+}
+
+void TestEnvironmentFaults::clickLink(const char* name) {
+    QWidget* link = m_form->aboutBox().window()->findChild<QWidget*>(QLatin1String(name));
+    QVERIFY(link != nullptr);
+    clickAt(link, link->rect().center());
+}
+
+void TestEnvironmentFaults::copyAfterAnotherProgramTookTheClipboard_data() {
+    QTest::addColumn<Takeover>("takeover");
+    QTest::newRow("its own text") << Takeover::Text;
+    QTest::newRow("an image and no text") << Takeover::Image;
+    QTest::newRow("rich text with a plain form") << Takeover::HtmlWithText;
+    QTest::newRow("nothing at all") << Takeover::Cleared;
+    QTest::newRow("four million characters") << Takeover::HugeText;
+}
+
+void TestEnvironmentFaults::copyAfterAnotherProgramTookTheClipboard() {
+    QFETCH(Takeover, takeover);
+
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    auto copy = [this] {
+        clickAt(ui().Command2, ui().Command2->rect().center());
+    };
+    auto holdsOnly = [clipboard](const QString& text) {
+        return clipboard->text() == text && clipboard->mimeData() != nullptr &&
+               clipboard->mimeData()->formats() == QStringList{QStringLiteral("text/plain")};
+    };
+
+    anotherProgramTakesTheClipboard(takeover);
+    copy();
+    QVERIFY(holdsOnly(QStringLiteral("#9370D8")));
+
+    // Taken over again between two copies, with the joined Cyrillic name chosen this time.
+    anotherProgramTakesTheClipboard(takeover);
+    clickAt(m_form->findChild<platform::ClickArea*>(QStringLiteral("Label130")), QPoint(6, 6));
+    clickAt(ui().Option3, ui().Option3->rect().center());
+    copy();
+    QVERIFY(holdsOnly(QStringLiteral("magenta или fuchsia")));
+    QCOMPARE(m_form->state().ClipText, QStringLiteral("magenta или fuchsia"));
+}
+
+void TestEnvironmentFaults::unreachableBrowserIsNamedInAMessage_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("no browser at all") << "none";
+    QTest::newRow("browser gone after the first address") << "gone";
+    QTest::newRow("browser that cannot take the address") << "broken";
+}
+
+void TestEnvironmentFaults::unreachableBrowserIsNamedInAMessage() {
+    QFETCH(QString, fault);
+
+    auto browser = std::make_unique<AddressCatcher>();
+    BrokenBrowser broken;
+    if (fault == QLatin1String("gone"))
+        browser->setReachable(true);
+    if (fault == QLatin1String("broken")) {
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &broken, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &broken, "open");
+        for (int click = 0; click < 2; ++click)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("No such method")));
+    }
+    QWidget* about = openAbout();
+    QVERIFY(about != nullptr);
+    const QStringList before = readouts();
+
+    QStringList expectedNotices;
+    if (fault == QLatin1String("gone")) {
+        clickLink("Label9");
+        QCOMPARE(browser->takeOpened(), QStringList{QString::fromUtf8(configured::kMailAddress)});
+        browser.reset(); // the registration goes with it
+    } else {
+        clickLink("Label9");
+        expectedNotices << QString::fromUtf8(configured::kMailAddress);
+    }
+    clickLink("Label10");
+    expectedNotices << QString::fromUtf8(configured::kHomePageAddress);
+
+    const QList<QMessageBox*> notices = about->findChildren<QMessageBox*>();
+    QCOMPARE(notices.size(), expectedNotices.size());
+    for (qsizetype i = 0; i < notices.size(); ++i) {
+        QVERIFY(notices.at(i)->isVisible());
+        QVERIFY2(notices.at(i)->text().contains(expectedNotices.at(i)),
+                 qPrintable(notices.at(i)->text()));
+    }
+    QCOMPARE(m_form->aboutBox().window(), about);
+    QVERIFY(m_form->aboutBox().browser() != nullptr);
+    QCOMPARE(readouts(), before);
+
+    // Once a browser can be reached again, the links open their addresses again.
+    AddressCatcher back;
+    back.setReachable(true);
+    clickLink("Label10");
+    QCOMPARE(back.takeOpened(), QStringList{QString::fromUtf8(configured::kHomePageAddress)});
+    QCOMPARE(about->findChildren<QMessageBox*>().size(), expectedNotices.size());
+}
+
+QTEST_MAIN(TestEnvironmentFaults)
+#include "tst_environmentfaults.moc"

@@ -1,0 +1,149 @@
+#include <QByteArray>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// An X server that is there but will not serve: it hangs up at once, or it answers the client's
+// greeting with a refusal, as a server does to a client without the right credentials.
+class UnwillingXServer : public QObject {
+public:
+    enum class Answer { HangUp, Refuse };
+
+    explicit UnwillingXServer(Answer answer)
+        : m_answer(answer) {
+        // X clients look for display n at this name, in the abstract socket namespace first.
+        m_server.setSocketOptions(QLocalServer::AbstractNamespaceOption);
+        for (int display = kFirstDisplay; display < kFirstDisplay + kDisplaysTried; ++display) {
+            if (m_server.listen(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))) {
+                m_display = display;
+                break;
+            }
+        }
+        connect(&m_server, &QLocalServer::newConnection, this, &UnwillingXServer::serve);
+    }
+
+    // ":n", or empty when no display number was free.
+    QString display() const {
+        return m_display < 0 ? QString() : QStringLiteral(":%1").arg(m_display);
+    }
+
+    int clientsServed() const { return m_clients; }
+
+private:
+    static constexpr int kFirstDisplay = 4200;
+    static constexpr int kDisplaysTried = 100;
+
+    void serve() {
+        while (QLocalSocket* client = m_server.nextPendingConnection()) {
+            ++m_clients;
+            connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+            if (m_answer == Answer::HangUp) {
+                client->disconnectFromServer();
+                continue;
+            }
+            connect(client, &QLocalSocket::readyRead, client, [client] {
+                client->readAll();
+                client->write(refusal());
+                client->flush();
+                client->disconnectFromServer();
+            });
+        }
+    }
+
+    // The connection setup's "Failed" reply: status 0, the reason's length, protocol 11.0, the
+    // length of what follows in four-byte units, then the reason padded to four bytes.
+    static QByteArray refusal() {
+        QByteArray reason("No protocol specified\n");
+        reason.append(QByteArray((4 - reason.size() % 4) % 4, '\0'));
+        QByteArray reply;
+        reply.append(char(0));
+        reply.append(char(reason.size()));
+        for (const int half : {11, 0, int(reason.size() / 4)}) {
+            reply.append(char(half & 0xFF));
+            reply.append(char(half >> 8));
+        }
+        return reply + reason;
+    }
+
+    Answer m_answer;
+    QLocalServer m_server;
+    int m_display = -1;
+    int m_clients = 0;
+};
+
+constexpr int kProgramTimeout = 20000;
+
+} // namespace
+
+// Where no display can be used, besides the plain absence of one: the program says so and ends
+// with its own status, never with a crash or an abort, whatever the platform plugin finds.
+class TestNoDisplayFaults : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saysSoAndExits_data();
+    void saysSoAndExits();
+};
+
+void TestNoDisplayFaults::saysSoAndExits_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<int>("xServer"); // -1 none, else UnwillingXServer::Answer
+
+    QTest::newRow("Wayland asked for, no compositor") << "wayland" << -1;
+    QTest::newRow("a platform plugin that is not installed") << "nosuchplatform" << -1;
+    QTest::newRow("framebuffer asked for, no framebuffer device")
+        << "linuxfb:fb=/dev/no-such-framebuffer" << -1;
+    QTest::newRow("X11 display that hangs up at once")
+        << "xcb" << int(UnwillingXServer::Answer::HangUp);
+    QTest::newRow("X11 display that refuses the connection")
+        << "xcb" << int(UnwillingXServer::Answer::Refuse);
+}
+
+void TestNoDisplayFaults::saysSoAndExits() {
+    QFETCH(QString, platform);
+    QFETCH(int, xServer);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    // Under the sanitizers: the program leaves right after a platform plugin has failed, and
+    // what that plugin keeps is neither ours nor what this test looks at.
+    if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                               QStringLiteral(":detect_leaks=0"));
+    std::unique_ptr<UnwillingXServer> server;
+    if (xServer >= 0) {
+        server = std::make_unique<UnwillingXServer>(UnwillingXServer::Answer(xServer));
+        QVERIFY2(!server->display().isEmpty(), "no free display number for the X server");
+        environment.insert(QStringLiteral("DISPLAY"), server->display());
+    }
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TONARIK_BINARY), {});
+    // The X server answers from this process's event loop, so wait on the program's state.
+    QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, kProgramTimeout);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 2);
+    // The platform's own libraries may say more; the program's one line is among it.
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    const QStringList lines = errors.split(u'\n', Qt::SkipEmptyParts);
+    const bool told = std::any_of(lines.begin(), lines.end(), [](const QString& line) {
+        return line.startsWith(QLatin1String("tonarik: ")) &&
+               line.contains(QLatin1String("display"));
+    });
+    QVERIFY2(told, qPrintable(errors));
+    if (server)
+        QVERIFY2(server->clientsServed() > 0, "the program never reached the X server");
+}
+
+QTEST_GUILESS_MAIN(TestNoDisplayFaults)
+#include "tst_nodisplayfaults.moc"
