@@ -7,6 +7,7 @@
 #include "WrappedText.h"
 #include "assets/Assets.h"
 #include "platform/PictureBox.h"
+#include "platform/Placed.h"
 
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -28,19 +29,12 @@ constexpr qreal kSmallestDescriptionPointSize = 6.5;
 constexpr qsizetype kMailParagraph = 0;
 constexpr qsizetype kHomePageParagraph = 1;
 
-template <typename Control>
-Control* placed(Control* control, const char* name, QRect rect, const QString& toolTip = {}) {
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(rect);
-    control->setToolTip(toolTip);
-    return control;
-}
-
 } // namespace
 
 AboutWindow::AboutWindow()
     : QWidget(nullptr, kWindowFlags) {
     using layout::toNearestPixels;
+    using platform::placed;
     using twips::toPixels;
 
     setObjectName(QStringLiteral("about"));

@@ -3,6 +3,7 @@
 #include "Form1Controls.h"
 #include "platform/ColorConvert.h"
 #include "platform/PictureBox.h"
+#include "platform/Placed.h"
 #include "platform/TextBox.h"
 #include "platform/TrackBar.h"
 
@@ -21,19 +22,17 @@ using platform::TextBox;
 using platform::TrackBar;
 
 template <typename Control>
-Control* placed(Control* control, const char* name, QRect rect, const QString& toolTip = {}) {
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(rect);
-    control->setToolTip(toolTip);
+Control* placedControl(Control* control, const char* name, QRect rect,
+                       const QString& toolTip = {}) {
     // Presses, moves and releases over a control belong to it; only the bare surface of the
     // window takes them for dragging.
     control->setAttribute(Qt::WA_NoMousePropagation);
-    return control;
+    return platform::placed(control, name, rect, toolTip);
 }
 
 TextBox* readout(QWidget* parent, const char* name, QRect rect, const QString& text,
                  const QString& toolTip) {
-    return placed(new TextBox(text, parent), name, rect, toolTip);
+    return placedControl(new TextBox(text, parent), name, rect, toolTip);
 }
 
 TextBox* levelBox(QWidget* parent, const char* name, QRect rect, int level,
@@ -49,7 +48,7 @@ TextBox* levelBox(QWidget* parent, const char* name, QRect rect, int level,
 
 TrackBar* trackBar(QWidget* parent, const char* name, QRect rect, int position,
                    const QString& toolTip) {
-    auto* bar = placed(new TrackBar(parent), name, rect, toolTip);
+    auto* bar = placedControl(new TrackBar(parent), name, rect, toolTip);
     bar->setRange(form1::kLevelMin, form1::kLevelMax);
     bar->setSingleStep(form1::kSmallChange);
     bar->setPageStep(form1::kLargeChange);
@@ -59,13 +58,13 @@ TrackBar* trackBar(QWidget* parent, const char* name, QRect rect, int position,
 
 QRadioButton* optionButton(QWidget* parent, const char* name, QRect rect, const QString& caption,
                            const QString& toolTip = {}) {
-    return placed(new QRadioButton(caption, parent), name, rect, toolTip);
+    return placedControl(new QRadioButton(caption, parent), name, rect, toolTip);
 }
 
 // A small button without text that shows pressed while selected.
 QPushButton* pushOptionButton(QWidget* parent, const char* name, QRect rect,
                               const QString& toolTip) {
-    auto* button = placed(new QPushButton(parent), name, rect, toolTip);
+    auto* button = placedControl(new QPushButton(parent), name, rect, toolTip);
     button->setCheckable(true);
     return button;
 }
@@ -82,7 +81,7 @@ void formGroup(QWidget* container, std::initializer_list<QAbstractButton*> butto
 
 QPushButton* commandButton(QWidget* parent, const char* name, QRect rect, const QString& caption,
                            const QString& toolTip = {}) {
-    return placed(new QPushButton(caption, parent), name, rect, toolTip);
+    return placedControl(new QPushButton(caption, parent), name, rect, toolTip);
 }
 
 } // namespace
@@ -92,8 +91,8 @@ Form1Controls buildForm1Controls(QWidget* form) {
     using twips::toPixels;
     Form1Controls ui;
 
-    ui.Frame1 =
-        placed(new QGroupBox(QStringLiteral("Вид отображения"), form), "Frame1", toPixels(kFrame1));
+    ui.Frame1 = placedControl(new QGroupBox(QStringLiteral("Вид отображения"), form), "Frame1",
+                              toPixels(kFrame1));
     ui.Option4 = optionButton(ui.Frame1, "Option4", toPixels(kOption4), QStringLiteral("цветовой"));
     ui.Option5 =
         optionButton(ui.Frame1, "Option5", toPixels(kOption5), QStringLiteral("текстовый"));
@@ -101,11 +100,11 @@ Form1Controls buildForm1Controls(QWidget* form) {
     formGroup(ui.Frame1, {ui.Option4, ui.Option5, ui.Option6});
     ui.Option4->setChecked(true);
     ui.Picture3 =
-        placed(new PictureBox(PictureBox::Border::Sunken, ui.Frame1), "Picture3",
-               toPixels(kPicture3), QStringLiteral(" Стандартный набор цветов браузера "));
-    ui.Picture2 = placed(new PictureBox(PictureBox::Border::Sunken, ui.Frame1), "Picture2",
-                         toPixels(kPicture2), QStringLiteral(" Палитра цветов "));
-    ui.List1 = placed(new QListWidget(ui.Frame1), "List1", toPixels(kList1));
+        placedControl(new PictureBox(PictureBox::Border::Sunken, ui.Frame1), "Picture3",
+                      toPixels(kPicture3), QStringLiteral(" Стандартный набор цветов браузера "));
+    ui.Picture2 = placedControl(new PictureBox(PictureBox::Border::Sunken, ui.Frame1), "Picture2",
+                                toPixels(kPicture2), QStringLiteral(" Палитра цветов "));
+    ui.List1 = placedControl(new QListWidget(ui.Frame1), "List1", toPixels(kList1));
 
     ui.Command3 = commandButton(form, "Command3", toPixels(kCommand3), QStringLiteral("Помощь"),
                                 QStringLiteral(" Кнопка для особо одарённых "));
@@ -120,7 +119,7 @@ Form1Controls buildForm1Controls(QWidget* form) {
         optionButton(form, "Option2", toPixels(kOption2), QStringLiteral("Option2"), copyChoice);
     ui.Text6 = readout(form, "Text6", toPixels(kText6), QStringLiteral("#9370D8"),
                        QStringLiteral(" Шестнадцатеричное значение цвета "));
-    ui.Frame2 = placed(new QWidget(form), "Frame2", toPixels(kFrame2));
+    ui.Frame2 = placedControl(new QWidget(form), "Frame2", toPixels(kFrame2));
     ui.Option7 = pushOptionButton(ui.Frame2, "Option7", toPixels(kOption7),
                                   QStringLiteral(" Отображать в верхнем регистре "));
     ui.Option8 = pushOptionButton(ui.Frame2, "Option8", toPixels(kOption8),
@@ -147,8 +146,8 @@ Form1Controls buildForm1Controls(QWidget* form) {
     ui.Slider3 = trackBar(form, "Slider3", toPixels(kSlider3), kStartBlue,
                           QStringLiteral(" Уровень синей составляющей цвета "));
     ui.Text3 = levelBox(form, "Text3", toPixels(kText3), kStartBlue, kText3Background, {});
-    ui.Picture1 =
-        placed(new PictureBox(PictureBox::Border::None, form), "Picture1", toPixels(kPicture1));
+    ui.Picture1 = placedControl(new PictureBox(PictureBox::Border::None, form), "Picture1",
+                                toPixels(kPicture1));
     ui.Picture1->setBackgroundColor(kPicture1DesignBackground);
 
     // Command3 comes first, so it holds the keyboard focus when the window opens.
