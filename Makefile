@@ -1,21 +1,24 @@
-# Everyday commands over the CMake presets. Each target installs the Debian packages it needs
-# where they are missing (with sudo when not run as root).
+# Everyday commands over the CMake presets; ./dev.sh <target> runs any of them on a machine
+# without make. Each target installs the Debian packages it needs where they are missing (with
+# sudo when not run as root).
 PRESET ?= default
 BUILD := build/$(PRESET)
 
-.PHONY: help run test soak build configure bench package install screenshots clean
+.PHONY: help run test soak build configure bench package install uninstall screenshots clean
 
 help:
-	@echo "make run      install what is missing, build, and start Тонарик"
-	@echo "              (without a display: render the first screen to a PNG file)"
-	@echo "make test     install what is missing, build, and run the whole test suite,"
-	@echo "              then the unit tests again under AddressSanitizer and UBSan"
-	@echo "make soak     a million random user actions against the reference model"
-	@echo "make bench    build and run the benchmarks (BENCH_QUICK=1 for a short smoke run)"
-	@echo "make package  build the .deb package into $(BUILD)"
-	@echo "make install  install into PREFIX (default /usr/local)"
+	@echo "Each target also runs as ./dev.sh <target>, which installs make where it is missing."
+	@echo "make run          install what is missing, build, and start Тонарик"
+	@echo "                  (without a display: render the first screen to a PNG file)"
+	@echo "make test         install what is missing, build, and run the whole test suite,"
+	@echo "                  then the unit tests again under AddressSanitizer and UBSan"
+	@echo "make soak         a million random user actions against the reference model"
+	@echo "make bench        build and run the benchmarks (BENCH_QUICK=1 for a short smoke run)"
+	@echo "make package      build the .deb package into $(BUILD)"
+	@echo "make install      install into PREFIX (default /usr/local), through sudo where needed"
+	@echo "make uninstall    remove what make install put there"
 	@echo "make screenshots  remake the README's pictures in docs/ on a virtual X server"
-	@echo "make clean    remove the build folders"
+	@echo "make clean        remove the build folders"
 
 configure:
 	cmake --preset $(PRESET)
@@ -51,11 +54,17 @@ package:
 	$(MAKE) --no-print-directory build
 	cmake --build $(BUILD) --target package
 
-install: PREFIX ?= /usr/local
+PREFIX ?= /usr/local
+
 install:
 	scripts/install-deps.sh build
 	$(MAKE) --no-print-directory build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	scripts/as-owner-of.sh $(PREFIX) cmake --install $(BUILD) --prefix $(PREFIX)
+
+# CMake lists every file it installed in the build folder.
+uninstall:
+	@test -f $(BUILD)/install_manifest.txt || { echo "nothing was installed from $(BUILD)"; exit 1; }
+	scripts/as-owner-of.sh $(PREFIX) xargs rm -f -- < $(BUILD)/install_manifest.txt
 
 screenshots:
 	scripts/install-deps.sh test

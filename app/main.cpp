@@ -1,9 +1,44 @@
+#include "CommandLine.h"
 #include "Form1.h"
 #include "platform/DisplayGuard.h"
+#include "platform/SessionBus.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("tonarik"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TONARIK_VERSION));
+    const app::CommandLineRequest request = app::readCommandLine(argumentsOf(argc, argv));
+    switch (request.action) {
+    case app::CommandLineRequest::Action::ShowHelp:
+    case app::CommandLineRequest::Action::ShowVersion:
+        print(stdout, request.text);
+        return 0;
+    case app::CommandLineRequest::Action::Refuse:
+        print(stderr, request.text);
+        return app::kRefusedStatus;
+    case app::CommandLineRequest::Action::Run:
+        break;
+    }
+
+    platform::keepSessionBusFromAutolaunching();
     platform::DisplayGuard displayGuard("tonarik");
     QApplication app(argc, argv);
     if (!displayGuard.release())

@@ -22,6 +22,13 @@ if(UNIX AND NOT APPLE)
     string(REGEX REPLACE " *<.*" "" TONARIK_DEVELOPER_NAME "${TONARIK_PACKAGE_MAINTAINER}")
 
     set(tonarik_packaging_out ${PROJECT_BINARY_DIR}/packaging)
+    # The release date of this version, from the changelog's heading for it.
+    file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md release_heading
+        REGEX "^## ${PROJECT_VERSION} \\(" ENCODING UTF-8)
+    if(NOT release_heading MATCHES "\\(([0-9-]+)\\)$")
+        message(FATAL_ERROR "CHANGELOG.md has no heading \"## ${PROJECT_VERSION} (YYYY-MM-DD)\"")
+    endif()
+    set(TONARIK_RELEASE_DATE ${CMAKE_MATCH_1})
     configure_file(${PROJECT_SOURCE_DIR}/packaging/tonarik.desktop.in
         ${tonarik_packaging_out}/${TONARIK_APP_ID}.desktop @ONLY)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/tonarik.metainfo.xml.in
@@ -31,6 +38,53 @@ if(UNIX AND NOT APPLE)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${tonarik_packaging_out}/${TONARIK_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+    # The documents a Debian package carries: the copyright in Debian's machine-readable form,
+    # the changelog made from CHANGELOG.md, and the manual page, both compressed as Debian
+    # compresses them.
+    file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE license_lines ENCODING UTF-8)
+    set(TONARIK_LICENSE_PARAGRAPHS "")
+    set(in_licence_text FALSE)
+    foreach(line IN LISTS license_lines)
+        if(line MATCHES "^Permission is hereby granted")
+            set(in_licence_text TRUE)
+        endif()
+        if(in_licence_text)
+            if(line STREQUAL "")
+                string(APPEND TONARIK_LICENSE_PARAGRAPHS " .\n")
+            else()
+                string(APPEND TONARIK_LICENSE_PARAGRAPHS " ${line}\n")
+            endif()
+        endif()
+    endforeach()
+    string(REGEX REPLACE "\n$" "" TONARIK_LICENSE_PARAGRAPHS "${TONARIK_LICENSE_PARAGRAPHS}")
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in
+        ${tonarik_packaging_out}/copyright @ONLY)
+
+    configure_file(${PROJECT_SOURCE_DIR}/docs/tonarik.1.in ${tonarik_packaging_out}/tonarik.1
+        @ONLY)
+
+    find_program(TONARIK_GZIP gzip REQUIRED)
+    add_custom_command(OUTPUT ${tonarik_packaging_out}/changelog.gz
+        COMMAND ${CMAKE_COMMAND} -DINPUT=${PROJECT_SOURCE_DIR}/CHANGELOG.md
+            -DOUTPUT=${tonarik_packaging_out}/changelog -DPACKAGE=tonarik
+            "-DMAINTAINER=${TONARIK_PACKAGE_MAINTAINER}"
+            -P ${PROJECT_SOURCE_DIR}/packaging/make-changelog.cmake
+        COMMAND ${TONARIK_GZIP} -9nf ${tonarik_packaging_out}/changelog
+        DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_SOURCE_DIR}/packaging/make-changelog.cmake
+        COMMENT "Making the Debian changelog from CHANGELOG.md"
+        VERBATIM)
+    add_custom_command(OUTPUT ${tonarik_packaging_out}/tonarik.1.gz
+        COMMAND ${TONARIK_GZIP} -9nkf ${tonarik_packaging_out}/tonarik.1
+        DEPENDS ${tonarik_packaging_out}/tonarik.1
+        COMMENT "Compressing the manual page"
+        VERBATIM)
+    add_custom_target(tonarik_documents ALL
+        DEPENDS ${tonarik_packaging_out}/changelog.gz ${tonarik_packaging_out}/tonarik.1.gz)
+
+    install(FILES ${tonarik_packaging_out}/copyright ${tonarik_packaging_out}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    install(FILES ${tonarik_packaging_out}/tonarik.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
     foreach(size 16 32 48 64 128 256)
         install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/tonarik-${size}.png

@@ -13,6 +13,23 @@ function(tonarik_set_warnings)
     endif()
 endfunction()
 
+# Builds that are optimised are hardened as Debian hardens its packages: fortified C library
+# calls, a strong stack protector, relocations read-only after start and bound at once, and a
+# position-independent executable. _FORTIFY_SOURCE needs the optimiser, so Debug builds go
+# without it.
+macro(tonarik_harden)
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    include(CheckPIESupported)
+    check_pie_supported(LANGUAGES CXX)
+    if(NOT MSVC)
+        add_compile_options(-fstack-protector-strong)
+        add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+    endif()
+    if(UNIX AND NOT APPLE)
+        add_link_options(LINKER:-z,relro LINKER:-z,now)
+    endif()
+endmacro()
+
 # tonarik_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [LABELS <labels...>]
 #                  [ENVIRONMENT <VAR=value...>])
 # One Qt Test executable, registered with CTest and run on the offscreen platform unless the

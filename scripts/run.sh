@@ -3,7 +3,11 @@
 # virtual X server to a PNG file instead, and prints the file's path.
 # Usage: scripts/run.sh <build folder>
 set -eu
-build="$1"
+here=$(dirname "$0")
+case "$1" in
+/*) build="$1" ;;
+*) build="$(pwd)/$1" ;;
+esac
 program="$build/app/tonarik"
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
@@ -12,7 +16,8 @@ fi
 
 echo "No graphical display (DISPLAY and WAYLAND_DISPLAY are unset): rendering the first screen" \
     "on a virtual X server instead."
-out="$(pwd)/$build/first-screen.png"
+out="$build/first-screen.png"
+rm -f "$out"
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
-    scripts/snapshot.sh "$program" "$build/tools/tonarik_grabwindow" "$out"
+    "$here/snapshot.sh" "$program" "$build/tools/tonarik_grabwindow" "$out"
 echo "First screen: $out"

@@ -33,12 +33,17 @@ for size in 16 32 48 64 128 256; do
     expect_file "/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
 expect_file "/usr/share/icons/hicolor/scalable/apps/$id.svg"
+expect_file /usr/share/doc/tonarik/copyright
+expect_file /usr/share/doc/tonarik/changelog.gz
+expect_file /usr/share/man/man1/tonarik.1.gz
 
 # Nothing built for the tests or the benchmarks may travel with the program.
 extra=$(grep -v -e '/$' "$listing" | grep -v -e '^/usr/bin/tonarik$' \
     -e "^/usr/share/applications/$id.desktop\$" -e "^/usr/share/metainfo/$id.metainfo.xml\$" \
     -e "^/usr/share/icons/hicolor/[0-9]*x[0-9]*/apps/$id.png\$" \
-    -e "^/usr/share/icons/hicolor/scalable/apps/$id.svg\$" || true)
+    -e "^/usr/share/icons/hicolor/scalable/apps/$id.svg\$" \
+    -e '^/usr/share/doc/tonarik/copyright$' -e '^/usr/share/doc/tonarik/changelog.gz$' \
+    -e '^/usr/share/man/man1/tonarik.1.gz$' || true)
 [ -z "$extra" ] || fail "the package holds files it should not: $extra"
 
 field() {

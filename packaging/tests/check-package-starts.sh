@@ -5,7 +5,6 @@
 set -eu
 here=$(dirname "$0")
 deb=$("$here/package-file.sh" "$1")
-caption="Тонарик ver. 2.0"
 
 work=$(mktemp -d)
 xvfb=""
@@ -37,14 +36,9 @@ export DISPLAY
 
 QT_QPA_PLATFORM=xcb "$work/root/usr/bin/tonarik" >"$work/program.log" 2>&1 &
 program=$!
-tries=0
-until xwininfo -root -tree 2>/dev/null | grep -qF "\"$caption\""; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 200 ] || ! kill -0 "$program" 2>/dev/null; then
-        echo "FAIL: the packaged binary showed no window \"$caption\"" >&2
-        cat "$work/program.log" >&2
-        exit 1
-    fi
-    sleep 0.05
-done
+if ! "$here/../../scripts/main-window-of.sh" "$program" 200 >/dev/null; then
+    echo "FAIL: the packaged binary showed no window" >&2
+    cat "$work/program.log" >&2
+    exit 1
+fi
 echo "$deb: the packaged binary starts and shows its main window"

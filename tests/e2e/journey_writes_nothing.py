@@ -1,7 +1,10 @@
-"""With its home and its XDG config, data and state folders empty and private, the program
-writes nothing there: not at start, not while it is used, not when it ends."""
+"""With its home and its XDG config, data and state folders empty and private, and no session
+bus to talk to, the program writes nothing there and leaves nothing running: not at start, not
+while it is used, not when it ends. With dbus-x11 installed, the D-Bus library would start a
+session bus of its own for a program that looks for one, under ~/.dbus, and leave it running."""
 
 import os
+import shutil
 
 import journey
 import tonarik
@@ -18,7 +21,28 @@ def files_under(folders):
     return sorted(found)
 
 
+def processes_with_home(home):
+    """The processes that run with this HOME: the program's children and theirs inherit it."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/environ", "rb") as environ:
+                variables = environ.read().split(b"\0")
+            with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
+                command = cmdline.read().replace(b"\0", b" ").decode(errors="replace").strip()
+        except OSError:
+            continue  # gone meanwhile, or not ours to read
+        if b"HOME=" + os.fsencode(home) in variables:
+            found.append(f"{entry} {command}")
+    return found
+
+
 def writes_nothing(session):
+    check(shutil.which("dbus-launch") is not None,
+          "this journey needs dbus-launch (Debian package dbus-x11): without it, nothing would "
+          "start a session bus and the journey would prove nothing")
     program = tonarik.Tonarik(session)
     program.copy(tonarik.COPY_HEX, "#9370D8")
     program.click(tonarik.VIEW_LIST)
@@ -33,8 +57,14 @@ def writes_nothing(session):
     check(status == 0, f"the program ended with status {status}:\n{program.output()}")
 
     written = files_under(session.private_dirs.values())
-    check(not written, "the program wrote into its home or XDG folders: " + ", ".join(
-        os.path.relpath(path, session.workdir) for path in written))
+    left = processes_with_home(session.private_dirs["HOME"])
+    faults = []
+    if written:
+        faults.append("the program wrote into its home or XDG folders: " + ", ".join(
+            os.path.relpath(path, session.workdir) for path in written))
+    if left:
+        faults.append("processes outlived the program: " + "; ".join(left))
+    check(not faults, "\n".join(faults))
 
 
 if __name__ == "__main__":

@@ -47,7 +47,10 @@ class XTools:
         self._grabs = 0
         self._env = dict(os.environ)
         self._env.pop("WAYLAND_DISPLAY", None)
-        self._env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime_dir)
+        # xwininfo prints window names in the locale's encoding: in one that is not UTF-8 it
+        # prints a complaint in place of every Cyrillic caption. C.UTF-8 is always there.
+        self._env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime_dir,
+                         LC_ALL="C.UTF-8")
 
     def run(self, *command, check=True):
         done = subprocess.run(command, env=self._env, stdin=subprocess.DEVNULL,
