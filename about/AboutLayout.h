@@ -11,25 +11,14 @@ using twips::Place;
 // The client area.
 inline constexpr Place kWindow{0, 0, 6210, 3705};
 
-inline constexpr Place kPicture2{135, 135, 1860, 2270};
-inline constexpr Place kLabel2{2115, 135, 3930, 2400};
-inline constexpr Place kFrame1{135, 2475, 5895, 1080};
-inline constexpr Place kLabel1{135, 300, 5565, 885}; // in Frame1
+// The photograph's box is 151.33 pixels high and comes out 151: the 147-pixel photograph
+// inside the box's two-pixel border above and below.
+inline constexpr Place kPhoto{135, 135, 1860, 2270};
+inline constexpr Place kDescription{2115, 135, 3930, 2400};
+inline constexpr Place kLinksFrame{135, 2475, 5895, 1080};
+inline constexpr Place kLinkSentences{135, 300, 5565, 885}; // in the links frame
 
-// The two links, Label9 and Label10, have no place here: each lies on a line of Label1, after
-// the word whose sentence it finishes, as wide as its caption and as high as that line.
-
-// The photograph's box is 2270 twips high, 151.33 pixels: the 147-pixel photograph inside the
-// box's two-pixel border above and below, 151 pixels. Only that box goes through this converter;
-// every other place is a whole number of pixels and goes through the exact one, which rejects a
-// slip at compile time.
-consteval int toNearestPixels(int twips) {
-    return (twips + twips::kPerPixel / 2) / twips::kPerPixel;
-}
-
-consteval QRect toNearestPixels(Place place) {
-    return {toNearestPixels(place.left), toNearestPixels(place.top), toNearestPixels(place.width),
-            toNearestPixels(place.height)};
-}
+// The two links have no place here: each lies on a line of the two sentences, after the word
+// whose sentence it finishes, as wide as its caption and as high as that line.
 
 } // namespace about::layout

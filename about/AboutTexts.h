@@ -7,12 +7,12 @@ namespace about::texts {
 
 inline constexpr QStringView kCaption = u"О программе";
 
-inline constexpr QStringView kPicture2ToolTip =
+inline constexpr QStringView kPhotoToolTip =
     u"Здесь нет ничего интересного. Это просто моя фотография. И не надо ковыряться мышкой у "
     u"меня в носу !!!";
 
 // Why the program exists: one paragraph, the colour's name quoted as the page gave it.
-inline constexpr QStringView kLabel2 =
+inline constexpr QStringView kDescription =
     u"Необходимость в такой программе возникла когда мне пришлось подбирать цвет фона баннера "
     u"под цвет фона Web-страницы. Сложность заключалась в том, что цвет фона страницы был задан "
     u"просто словом "
@@ -23,11 +23,11 @@ inline constexpr QStringView kLabel2 =
     u"всплывающие подсказки и сами соображайте.";
 
 // Two sentences, one a paragraph, each finished by one of the links.
-inline constexpr QStringView kLabel1 =
+inline constexpr QStringView kLinkSentences =
     u"Имеющие доступ к Интернету, могут сказать мне пару ласковых слов на"
     u"\r\n"
     u"Другие программы Вы можете найти";
 
-inline constexpr QStringView kLabel9ToolTip = u" Только без мата !!! ";
+inline constexpr QStringView kMailLinkToolTip = u" Только без мата !!! ";
 
 } // namespace about::texts

@@ -25,7 +25,7 @@ constexpr Qt::WindowFlags kWindowFlags =
 // How far the description may shrink to fit its box, and still be read with ease.
 constexpr qreal kSmallestDescriptionPointSize = 6.5;
 
-// The paragraphs of Label1 that the links finish.
+// The paragraphs of the two sentences that the links finish.
 constexpr qsizetype kMailParagraph = 0;
 constexpr qsizetype kHomePageParagraph = 1;
 
@@ -33,47 +33,46 @@ constexpr qsizetype kHomePageParagraph = 1;
 
 AboutWindow::AboutWindow()
     : QWidget(nullptr, kWindowFlags) {
-    using layout::toNearestPixels;
     using platform::placed;
     using twips::toPixels;
 
-    setObjectName(QStringLiteral("about"));
+    setObjectName(QStringLiteral("aboutWindow"));
     setWindowTitle(texts::kCaption.toString());
     setFixedSize(toPixels(layout::kWindow).size());
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* picture2 =
-        placed(new platform::PictureBox(platform::PictureBox::Border::Sunken, this), "Picture2",
-               toNearestPixels(layout::kPicture2), texts::kPicture2ToolTip.toString());
-    picture2->setPicture(assets::photograph().toImage());
-    auto* label2 = placed(new WrappedText(texts::kLabel2.toString(), this), "Label2",
-                          toPixels(layout::kLabel2));
+    auto* photo = placed(new platform::PictureBox(platform::PictureBox::Border::Sunken, this),
+                         "photo", toPixels(layout::kPhoto), texts::kPhotoToolTip.toString());
+    photo->setPicture(assets::photograph().toImage());
+    auto* description = placed(new WrappedText(texts::kDescription.toString(), this), "description",
+                               toPixels(layout::kDescription));
     // The layout was drawn for a smaller default font than most systems have today; rather than
     // lose its last lines below the box, the description comes down in size until it fits.
-    label2->shrinkFontToFit(kSmallestDescriptionPointSize);
+    description->shrinkFontToFit(kSmallestDescriptionPointSize);
 
-    auto* frame1 = placed(new QGroupBox(this), "Frame1", toPixels(layout::kFrame1));
-    m_label1 = placed(new WrappedText(texts::kLabel1.toString(), frame1), "Label1",
-                      toPixels(layout::kLabel1));
-    // Made after Label1, the links lie in front of it and take the clicks on them.
-    auto* label9 = placed(new LinkLabel(ContactMailAddress(), frame1), "Label9", {},
-                          texts::kLabel9ToolTip.toString());
-    auto* label10 = placed(new LinkLabel(HomePageHost(), frame1), "Label10", {}, HomePageToolTip());
-    placeLink(label9, kMailParagraph);
-    placeLink(label10, kHomePageParagraph);
+    auto* linksFrame = placed(new QGroupBox(this), "linksFrame", toPixels(layout::kLinksFrame));
+    m_linkSentences = placed(new WrappedText(texts::kLinkSentences.toString(), linksFrame),
+                             "linkSentences", toPixels(layout::kLinkSentences));
+    // Made after the sentences, the links lie in front of them and take the clicks on them.
+    auto* mailLink = placed(new LinkLabel(ContactMailAddress(), linksFrame), "mailLink", {},
+                            texts::kMailLinkToolTip.toString());
+    auto* homePageLink =
+        placed(new LinkLabel(HomePageHost(), linksFrame), "homePageLink", {}, HomePageToolTip());
+    placeLink(mailLink, kMailParagraph);
+    placeLink(homePageLink, kHomePageParagraph);
 
-    connect(label9, &LinkLabel::clicked, this, [this] { emit linkClicked(mailLinkAddress()); });
-    connect(label10, &LinkLabel::clicked, this,
+    connect(mailLink, &LinkLabel::clicked, this, [this] { emit linkClicked(mailLinkAddress()); });
+    connect(homePageLink, &LinkLabel::clicked, this,
             [this] { emit linkClicked(homePageLinkAddress()); });
 }
 
 void AboutWindow::placeLink(LinkLabel* link, qsizetype paragraph) {
     const QFontMetricsF metrics(link->font());
-    const QPointF end = m_label1->paragraphEnd(paragraph);
+    const QPointF end = m_linkSentences->paragraphEnd(paragraph);
     const qreal left = end.x() + metrics.horizontalAdvance(QLatin1Char(' '));
     const qreal top = end.y() - metrics.ascent();
-    const QPoint inFrame = m_label1->pos() + QPoint(qCeil(left), qRound(top));
+    const QPoint inFrame = m_linkSentences->pos() + QPoint(qCeil(left), qRound(top));
     link->setGeometry(QRect(inFrame, link->captionSize()));
     link->raise();
 }

@@ -25,7 +25,7 @@ private:
     // Puts each link on the line of the word that ends its sentence, one blank after it.
     void placeLink(LinkLabel* link, qsizetype paragraph);
 
-    WrappedText* m_label1 = nullptr;
+    WrappedText* m_linkSentences = nullptr;
 };
 
 } // namespace about

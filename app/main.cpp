@@ -1,7 +1,7 @@
-#include "CommandLine.h"
-#include "Form1.h"
+#include "app/CommandLine.h"
 #include "platform/DisplayGuard.h"
 #include "platform/SessionBus.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 
@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
     // Wayland and the desktop find the program's icon and name through its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(TONARIK_APP_ID));
 
-    Form1 form;
-    form.show();
+    MainWindow window;
+    window.show();
     return QApplication::exec();
 }

@@ -30,6 +30,26 @@ macro(tonarik_harden)
     endif()
 endmacro()
 
+# tonarik_add_library(<target> SOURCES <files...>)
+# One folder of the source tree as one static library. Its headers are reached from outside as
+# "<folder>/<Header>.h" through an include root of its own, which holds that folder and nothing
+# else, so that a target sees the headers of exactly the libraries it links: an include from a
+# library it does not link, or one above it, fails to compile. Each header is reached there
+# through a one-line forwarding header in the build tree.
+function(tonarik_add_library target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES")
+    add_library(${target} STATIC ${arg_SOURCES})
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    set(root ${PROJECT_BINARY_DIR}/include-roots/${target})
+    foreach(source IN LISTS arg_SOURCES)
+        if(source MATCHES "\\.h$" AND NOT IS_ABSOLUTE ${source})
+            file(CONFIGURE OUTPUT ${root}/${folder}/${source}
+                CONTENT "#include \"${CMAKE_CURRENT_SOURCE_DIR}/${source}\"\n" @ONLY)
+        endif()
+    endforeach()
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
 # tonarik_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [LABELS <labels...>]
 #                  [ENVIRONMENT <VAR=value...>])
 # One Qt Test executable, registered with CTest and run on the offscreen platform unless the

@@ -33,7 +33,7 @@ constexpr std::string hexCode(std::string_view red, std::string_view green, std:
 }
 
 constexpr std::string hexCode(ColorValue value, LetterCase letterCase) {
-    return hexCode(hexPair(GetRed(value)), hexPair(GetGreen(value)), hexPair(GetBlue(value)),
+    return hexCode(hexPair(redOf(value)), hexPair(greenOf(value)), hexPair(blueOf(value)),
                    letterCase);
 }
 

@@ -20,20 +20,20 @@ constexpr ColorValue compose(ColorLevel red, ColorLevel green, ColorLevel blue) 
 
 // The three levels are the lowest, second and third byte of the value; outside the colour
 // range the higher bits are simply dropped.
-constexpr ColorLevel GetRed(ColorValue value) {
+constexpr ColorLevel redOf(ColorValue value) {
     return static_cast<ColorLevel>(value & 0xFF);
 }
 
-constexpr ColorLevel GetGreen(ColorValue value) {
+constexpr ColorLevel greenOf(ColorValue value) {
     return static_cast<ColorLevel>((value >> 8) & 0xFF);
 }
 
-constexpr ColorLevel GetBlue(ColorValue value) {
+constexpr ColorLevel blueOf(ColorValue value) {
     return static_cast<ColorLevel>((value >> 16) & 0xFF);
 }
 
 static_assert(compose(147, 112, 216) == 14184595);
-static_assert(GetRed(14184595) == 147 && GetGreen(14184595) == 112 && GetBlue(14184595) == 216);
-static_assert(GetRed(-1) == 255 && GetGreen(-1) == 255 && GetBlue(-1) == 255);
+static_assert(redOf(14184595) == 147 && greenOf(14184595) == 112 && blueOf(14184595) == 216);
+static_assert(redOf(-1) == 255 && greenOf(-1) == 255 && blueOf(-1) == 255);
 
 } // namespace color

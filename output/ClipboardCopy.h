@@ -4,24 +4,26 @@
 
 #include <QObject>
 
-struct Form1Controls;
-struct Form1State;
+#include <functional>
+
+class QAbstractButton;
 
 namespace output {
 
-// "Копировать": puts the readout chosen by Option1, Option2 or Option3 (the decimal value, the
-// hex code or the name) on the clipboard, exactly as its box shows it.
+// "Копировать": puts the chosen readout on the clipboard, exactly as its box shows it. The
+// clipboard is cleared first, so that it holds that one plain text and nothing else.
 class ClipboardCopy : public QObject {
     Q_OBJECT
 
 public:
-    ClipboardCopy(Form1State& state, const Form1Controls& ui, QObject* parent = nullptr);
+    // chosenText gives the text of the readout chosen at the moment of the press.
+    ClipboardCopy(QAbstractButton* copyButton, std::function<QString()> chosenText,
+                  QObject* parent = nullptr);
 
 private:
     void copy();
 
-    Form1State& m_state;
-    const Form1Controls& m_ui;
+    std::function<QString()> m_chosenText;
     platform::Clipboard m_clipboard;
 };
 

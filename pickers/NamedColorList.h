@@ -1,30 +1,28 @@
 #pragma once
 
-#include <QObject>
+#include "color/ColorValue.h"
 
-class ColorRefresh;
-class QListWidget;
-struct Form1Controls;
-struct Form1State;
+#include <QListWidget>
 
 namespace pickers {
 
-// The list view: the named colours by their texts. Selecting an entry, with the mouse or the
-// keyboard, picks its colour and shows the entry's own text as the name. The pick does the
-// refresh work itself, in an order of its own: it sets LastColor and looks no name up.
-class NamedColorList : public QObject {
+// The list view: the named colours by their texts, in alphabetical order. Selecting an entry,
+// with the mouse or the keyboard (arrows, page keys, or typing a name's first letters), picks
+// its colour together with the entry's own text; taking the focus picks nothing.
+class NamedColorList : public QListWidget {
     Q_OBJECT
 
 public:
-    NamedColorList(Form1State& state, ColorRefresh& refresh, const Form1Controls& ui,
-                   QObject* parent = nullptr);
+    explicit NamedColorList(QWidget* parent = nullptr);
+
+    // The colour an entry carries.
+    color::ColorValue entryColor(int row) const;
+
+signals:
+    void entryPicked(color::ColorValue value, const QString& text);
 
 private:
     void pickSelectedEntry();
-
-    Form1State& m_state;
-    ColorRefresh& m_refresh;
-    const Form1Controls& m_ui;
 };
 
 } // namespace pickers

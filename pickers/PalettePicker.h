@@ -1,33 +1,24 @@
 #pragma once
 
-#include <QObject>
-
-class ColorRefresh;
-struct Form1Controls;
-struct Form1State;
+#include "color/ColorValue.h"
+#include "platform/PictureBox.h"
 
 namespace pickers {
 
-// The palette view: a press with any button picks the colour shown under the pointer. The pick
-// goes through the track bars: they are set to its levels and read back by Cvet, as a track
-// bar move would be. Moving with a button held and releasing do nothing.
-class PalettePicker : public QObject {
+// The palette view: the spectrum palette in its picture box, under the palette cursor. A press
+// with any button picks the colour shown under the pointer; moving with a button held and
+// releasing pick nothing. The picture and the cursor are made when the view is first shown.
+class PalettePicker : public platform::PictureBox {
     Q_OBJECT
 
 public:
-    PalettePicker(Form1State& state, ColorRefresh& refresh, const Form1Controls& ui,
-                  QObject* parent = nullptr);
+    explicit PalettePicker(QWidget* parent = nullptr);
 
-    // The press on Picture2, at a point of its drawing area.
-    void pick(QPointF point);
+signals:
+    void colorPicked(color::ColorValue value);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    Form1State& m_state;
-    ColorRefresh& m_refresh;
-    const Form1Controls& m_ui;
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace pickers

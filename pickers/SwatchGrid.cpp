@@ -2,51 +2,61 @@
 
 #include "SwatchBitmap.h"
 #include "SwatchGridLayout.h"
-#include "app/ColorRefresh.h"
-#include "app/Form1State.h"
-#include "platform/ClickArea.h"
-#include "platform/PictureBox.h"
 #include "platform/Twips.h"
+
+#include <array>
 
 namespace pickers {
 
 namespace {
 
-constexpr auto kAreaRects = []() consteval {
+constexpr auto kAreaRects = [] {
     std::array<QRect, swatches::kCount> rects{};
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const swatches::AreaPlace place = swatches::kAreaPlaces[i];
-        rects[i] =
-            QRect(twips::toPixels(place.left), twips::toPixels(place.top),
-                  twips::toPixels(swatches::kAreaSize), twips::toPixels(swatches::kAreaSize));
+        rects[i] = twips::toPixels(
+            twips::Place{place.left, place.top, swatches::kAreaSize, swatches::kAreaSize});
     }
     return rects;
-}
-();
+}();
 
 } // namespace
 
-SwatchGrid::SwatchGrid(Form1State& state, ColorRefresh& refresh, platform::PictureBox* picture,
-                       QObject* parent)
-    : QObject(parent)
-    , m_state(state)
-    , m_refresh(refresh) {
-    picture->setPicture(makeSwatchBitmap());
-    picture->setCursor(Qt::ArrowCursor);
-    // Later areas lie in front of earlier ones, so a pixel that two areas share goes to the
-    // area created last.
-    for (int number = 1; number <= swatches::kCount; ++number) {
-        auto* area = new platform::ClickArea(picture->drawingArea());
-        area->setObjectName(QStringLiteral("Label%1").arg(number));
-        area->setGeometry(kAreaRects[static_cast<std::size_t>(number - 1)]);
-        connect(area, &platform::ClickArea::clicked, this, [this, number] { pick(number); });
-    }
+SwatchGrid::SwatchGrid(QWidget* parent)
+    : PictureBox(Border::Sunken, parent) {
+    setPicture(makeSwatchBitmap());
+    connect(this, &PictureBox::pressed, this, &SwatchGrid::press);
+    connect(this, &PictureBox::released, this, &SwatchGrid::release);
 }
 
-void SwatchGrid::pick(int number) {
-    m_state.PickedColor = swatches::colorOf(number);
-    m_refresh.LabelTextCvetPredvar();
-    m_refresh.LabelTextCvet();
+QRect SwatchGrid::areaRect(int number) {
+    return kAreaRects[static_cast<std::size_t>(number - 1)];
+}
+
+color::ColorValue SwatchGrid::areaColor(int number) {
+    return swatches::colorOf(number);
+}
+
+int SwatchGrid::areaAt(QPoint point) {
+    for (int number = swatches::kCount; number >= 1; --number)
+        if (areaRect(number).contains(point))
+            return number;
+    return 0;
+}
+
+void SwatchGrid::press(QPointF point, Qt::MouseButton button) {
+    if (button == Qt::LeftButton)
+        m_pressedArea = areaAt(point.toPoint());
+}
+
+void SwatchGrid::release(QPointF point, Qt::MouseButton button) {
+    if (button != Qt::LeftButton || m_pressedArea == 0)
+        return;
+    const int pressed = m_pressedArea;
+    m_pressedArea = 0;
+    // The click belongs to the area pressed, and counts where the release is on it too.
+    if (areaRect(pressed).contains(point.toPoint()))
+        emit colorPicked(areaColor(pressed));
 }
 
 } // namespace pickers

@@ -36,7 +36,7 @@ constexpr color::ColorValue colorOf(int number) {
 
 // The click areas, 13 x 13 pixels each (195 twips), a little larger than their cells so that
 // neighbours overlap; their left and top edges in twips within the drawing area, for
-// Label1 to Label140 in order. A few sit past the drawing area's edge and are clipped there.
+// areas 1 to 140 in order. A few reach past the drawing area's edge and are clipped there.
 inline constexpr int kAreaSize = 195;
 
 struct AreaPlace {
@@ -45,7 +45,7 @@ struct AreaPlace {
 };
 
 inline constexpr std::array<AreaPlace, kCount> kAreaPlaces{{
-    // column 0: Label1 to Label7
+    // column 0: areas 1 to 7
     {-15, -15},
     {-15, 165},
     {-15, 360},
@@ -53,7 +53,7 @@ inline constexpr std::array<AreaPlace, kCount> kAreaPlaces{{
     {0, 690},
     {-15, 870},
     {-15, 1050},
-    // column 1: Label8 to Label14
+    // column 1: areas 8 to 14
     {165, -15},
     {165, 165},
     {165, 345},
@@ -61,7 +61,7 @@ inline constexpr std::array<AreaPlace, kCount> kAreaPlaces{{
     {180, 705},
     {165, 870},
     {165, 1050},
-    // column 2: Label15 to Label21
+    // column 2: areas 15 to 21
     {345, 0},
     {360, 165},
     {345, 345},
@@ -69,7 +69,7 @@ inline constexpr std::array<AreaPlace, kCount> kAreaPlaces{{
     {360, 690},
     {360, 870},
     {360, 1050},
-    // column 3: Label22 to Label28
+    // column 3: areas 22 to 28
     {525, -15},
     {540, 180},
     {540, 345},
@@ -77,7 +77,7 @@ inline constexpr std::array<AreaPlace, kCount> kAreaPlaces{{
     {525, 690},
     {525, 885},
     {540, 1050},
-    // column 4: Label29 to Label35
+    // column 4: areas 29 to 35
     {720, -15},
     {720, 165},
     {720, 360},
@@ -85,7 +85,7 @@ inline constexpr std::array<AreaPlace, kCount> kAreaPlaces{{
     {705, 675},
     {720, 870},
     {705, 1050},
-    // column 5: Label36 to Label42
+    // column 5: areas 36 to 42
     {885, -15},
     {900, 165},
     {885, 345},
@@ -93,7 +93,7 @@ inline constexpr std::array<AreaPlace, kCount> kAreaPlaces{{
     {885, 690},
     {885, 870},
     {900, 1050},
-    // column 6: Label43 to Label49
+    // column 6: areas 43 to 49
     {1080, -15},
     {1080, 165},
     {1080, 360},
@@ -101,7 +101,7 @@ inline constexpr std::array<AreaPlace, kCount> kAreaPlaces{{
     {1065, 690},
     {1080, 870},
     {1095, 1065},
-    // column 7: Label50 to Label56
+    // column 7: areas 50 to 56
     {1260, -15},
     {1260, 165},
     {1245, 345},
@@ -109,7 +109,7 @@ inline constexpr std::array<AreaPlace, kCount> kAreaPlaces{{
     {1260, 690},
     {1260, 870},
     {1260, 1050},
-    // column 8: Label57 to Label63
+    // column 8: areas 57 to 63
     {1440, 0},
     {1425, 180},
     {1440, 345},
@@ -117,7 +117,7 @@ inline constexpr std::array<AreaPlace, kCount> kAreaPlaces{{
     {1425, 690},
     {1425, 870},
     {1440, 1050},
-    // column 9: Label64 to Label70
+    // column 9: areas 64 to 70
     {1620, -15},
     {1620, 165},
     {1620, 360},
@@ -125,7 +125,7 @@ inline constexpr std::array<AreaPlace, kCount> kAreaPlaces{{
     {1620, 705},
     {1620, 870},
     {1605, 1050},
-    // column 10: Label71 to Label77
+    // column 10: areas 71 to 77
     {1800, -15},
     {1785, 165},
     {1800, 360},
@@ -133,7 +133,7 @@ inline constexpr std::array<AreaPlace, kCount> kAreaPlaces{{
     {1785, 690},
     {1800, 870},
     {1800, 1065},
-    // column 11: Label78 to Label84
+    // column 11: areas 78 to 84
     {1980, -30},
     {1980, 165},
     {1980, 375},
@@ -141,7 +141,7 @@ inline constexpr std::array<AreaPlace, kCount> kAreaPlaces{{
     {1980, 690},
     {1980, 870},
     {1980, 1050},
-    // column 12: Label85 to Label91
+    // column 12: areas 85 to 91
     {2145, -15},
     {2160, 165},
     {2160, 345},
@@ -149,7 +149,7 @@ inline constexpr std::array<AreaPlace, kCount> kAreaPlaces{{
     {2145, 705},
     {2145, 855},
     {2160, 1050},
-    // column 13: Label92 to Label98
+    // column 13: areas 92 to 98
     {2340, -15},
     {2340, 165},
     {2340, 360},
@@ -157,7 +157,7 @@ inline constexpr std::array<AreaPlace, kCount> kAreaPlaces{{
     {2340, 705},
     {2340, 885},
     {2340, 1050},
-    // column 14: Label99 to Label105
+    // column 14: areas 99 to 105
     {2505, -30},
     {2505, 165},
     {2505, 345},
@@ -165,7 +165,7 @@ inline constexpr std::array<AreaPlace, kCount> kAreaPlaces{{
     {2520, 705},
     {2505, 855},
     {2520, 1050},
-    // column 15: Label106 to Label112
+    // column 15: areas 106 to 112
     {2685, -15},
     {2700, 165},
     {2700, 345},
@@ -173,7 +173,7 @@ inline constexpr std::array<AreaPlace, kCount> kAreaPlaces{{
     {2700, 690},
     {2685, 855},
     {2700, 1065},
-    // column 16: Label113 to Label119
+    // column 16: areas 113 to 119
     {2865, -30},
     {2865, 165},
     {2865, 345},
@@ -181,7 +181,7 @@ inline constexpr std::array<AreaPlace, kCount> kAreaPlaces{{
     {2865, 705},
     {2880, 855},
     {2865, 1050},
-    // column 17: Label120 to Label126
+    // column 17: areas 120 to 126
     {3060, -15},
     {3060, 165},
     {3060, 360},
@@ -189,7 +189,7 @@ inline constexpr std::array<AreaPlace, kCount> kAreaPlaces{{
     {3060, 690},
     {3060, 885},
     {3045, 1050},
-    // column 18: Label127 to Label133
+    // column 18: areas 127 to 133
     {3225, -15},
     {3225, 165},
     {3225, 345},
@@ -197,7 +197,7 @@ inline constexpr std::array<AreaPlace, kCount> kAreaPlaces{{
     {3240, 690},
     {3225, 870},
     {3225, 1065},
-    // column 19: Label134 to Label140
+    // column 19: areas 134 to 140
     {3405, 0},
     {3420, 180},
     {3420, 360},

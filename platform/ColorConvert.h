@@ -8,7 +8,7 @@
 namespace platform {
 
 inline QColor toQColor(color::ColorValue value) {
-    return QColor(color::GetRed(value), color::GetGreen(value), color::GetBlue(value));
+    return QColor(color::redOf(value), color::greenOf(value), color::blueOf(value));
 }
 
 inline color::ColorValue fromQRgb(QRgb rgb) {

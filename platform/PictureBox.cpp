@@ -24,7 +24,12 @@ protected:
 
     void mousePressEvent(QMouseEvent* event) override {
         event->accept();
-        emit m_box->pressed(event->position());
+        emit m_box->pressed(event->position(), event->button());
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        event->accept();
+        emit m_box->released(event->position(), event->button());
     }
 
 private:

@@ -33,8 +33,10 @@ public:
     color::ColorValue pointColor(QPointF point) const;
 
 signals:
-    // A press of any button on the drawing area, at a point in its own coordinates.
-    void pressed(QPointF point);
+    // A press of a button on the drawing area, at a point in its own coordinates; the release
+    // that follows it, wherever the pointer then is, at a point in the same coordinates.
+    void pressed(QPointF point, Qt::MouseButton button);
+    void released(QPointF point, Qt::MouseButton button);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

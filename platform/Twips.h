@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPoint>
 #include <QRect>
 
 // The layouts hold geometry in twips; the program converts by a fixed 15 twips to the logical
@@ -9,12 +8,11 @@ namespace twips {
 
 inline constexpr int kPerPixel = 15;
 
-// Every place in the layouts is a whole number of pixels; a value that is not fails to compile
-// where it is converted in a constant expression.
-consteval int toPixels(int twips) {
-    if (twips % kPerPixel != 0)
-        throw "a layout value that is not a whole number of pixels";
-    return twips / kPerPixel;
+// The nearest whole pixel. Every place in the layouts but one is a whole number of pixels; the
+// exception, the about box's photograph at 2270 twips, is 151.33 pixels and comes out 151.
+constexpr int toPixels(int twips) {
+    const int half = kPerPixel / 2;
+    return (twips >= 0 ? twips + half : twips - half) / kPerPixel;
 }
 
 // Left, top, width and height of a control inside its container, in twips.
@@ -25,9 +23,11 @@ struct Place {
     int height;
 };
 
-consteval QRect toPixels(Place place) {
+constexpr QRect toPixels(Place place) {
     return {toPixels(place.left), toPixels(place.top), toPixels(place.width),
             toPixels(place.height)};
 }
+
+static_assert(toPixels(2270) == 151 && toPixels(-30) == -2 && toPixels(6150) == 410);
 
 } // namespace twips

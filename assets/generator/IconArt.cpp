@@ -53,9 +53,9 @@ constexpr std::array<Metrics, 6> kMetrics = {{
 }};
 
 const Metrics* metricsFor(int size) {
-    const auto* found = std::find_if(kMetrics.begin(), kMetrics.end(),
-                                     [size](const Metrics& m) { return m.size == size; });
-    return found == kMetrics.end() ? nullptr : found;
+    const auto found = std::find_if(kMetrics.begin(), kMetrics.end(),
+                                    [size](const Metrics& m) { return m.size == size; });
+    return found == kMetrics.end() ? nullptr : &*found;
 }
 
 class IconPainter {

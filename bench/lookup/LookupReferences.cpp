@@ -5,10 +5,10 @@
 namespace lookup_references {
 
 const color::NamedColor* linearScan(color::ColorValue value) {
-    const auto* entry =
+    const auto entry =
         std::find_if(color::ColorNameTable.begin(), color::ColorNameTable.end(),
                      [value](const color::NamedColor& named) { return named.value == value; });
-    return entry == color::ColorNameTable.end() ? nullptr : entry;
+    return entry == color::ColorNameTable.end() ? nullptr : &*entry;
 }
 
 HashedTable::HashedTable() {

@@ -1,16 +1,12 @@
 #include "UserSteps.h"
 
 #include "WindowMouse.h"
-#include "app/Form1.h"
-#include "pickers/SwatchGridLayout.h"
-#include "platform/ClickArea.h"
-#include "platform/PictureBox.h"
+#include "pickers/NamedColorList.h"
+#include "pickers/PalettePicker.h"
+#include "pickers/SwatchGrid.h"
 #include "platform/TextBox.h"
 #include "platform/TrackBar.h"
-
-#include <QListWidget>
-
-#include <algorithm>
+#include "window/MainWindow.h"
 
 namespace {
 
@@ -24,14 +20,14 @@ QString decimalOf(int value) {
 
 } // namespace
 
-TrackBarSweep::TrackBarSweep(const Form1& form)
+TrackBarSweep::TrackBarSweep(const MainWindow& form)
     : m_form(form) {
-    QObject::connect(m_form.controls().Slider1, &platform::TrackBar::scrolled,
+    QObject::connect(m_form.controls().redTrackBar, &platform::TrackBar::scrolled,
                      [this] { ++m_scrolls; });
 }
 
 void TrackBarSweep::operator()() {
-    platform::TrackBar* bar = m_form.controls().Slider1;
+    platform::TrackBar* bar = m_form.controls().redTrackBar;
     if (bar->position() == bar->maximum())
         m_action = QAbstractSlider::SliderSingleStepSub;
     else if (bar->position() == bar->minimum())
@@ -41,41 +37,37 @@ void TrackBarSweep::operator()() {
 }
 
 bool TrackBarSweep::followed() const {
-    const Form1Controls& ui = m_form.controls();
-    const int position = ui.Slider1->position();
-    return m_scrolls == m_calls && ui.Text1->text() == decimalOf(position) &&
-           color::GetRed(m_form.state().CurrentColor) == position &&
-           ui.Text5->text() == decimalOf(m_form.state().CurrentColor);
+    const MainWindowControls& ui = m_form.controls();
+    const int position = ui.redTrackBar->position();
+    return m_scrolls == m_calls && ui.redLevelBox->text() == decimalOf(position) &&
+           color::redOf(m_form.shownColor().value) == position &&
+           ui.decimalBox->text() == decimalOf(m_form.shownColor().value);
 }
 
-SwatchClicks::SwatchClicks(const Form1& form)
-    : m_form(form) {
-    for (int number = 1; number <= swatches::kCount; ++number)
-        m_areas.push_back(
-            m_form.findChild<platform::ClickArea*>(QStringLiteral("Label%1").arg(number)));
-}
+SwatchClicks::SwatchClicks(const MainWindow& form)
+    : m_form(form) {}
 
 bool SwatchClicks::isReady() const {
-    return m_form.controls().Picture3->isVisible() &&
-           std::find(m_areas.begin(), m_areas.end(), nullptr) == m_areas.end();
+    return m_form.controls().swatchView->isVisible();
 }
 
 void SwatchClicks::operator()() {
-    QWidget* area = m_areas[m_next];
-    clickThroughWindow(area, area->rect().center());
-    m_lastNumber = static_cast<int>(m_next) + 1;
-    m_next = (m_next + 1) % m_areas.size();
+    constexpr int kAreas = 140;
+    clickThroughWindow(m_form.controls().swatchView->drawingArea(),
+                       pickers::SwatchGrid::areaRect(m_next).center());
+    m_lastNumber = m_next;
+    m_next = m_next % kAreas + 1;
 }
 
 bool SwatchClicks::followed() const {
-    const color::ColorValue picked = swatches::colorOf(m_lastNumber);
-    return m_form.state().PickedColor == picked && m_form.state().CurrentColor == picked &&
-           m_form.controls().Text5->text() == decimalOf(picked);
+    const color::ColorValue picked = pickers::SwatchGrid::areaColor(m_lastNumber);
+    return m_form.shownColor().value == picked &&
+           m_form.controls().decimalBox->text() == decimalOf(picked);
 }
 
-ListClicks::ListClicks(const Form1& form)
+ListClicks::ListClicks(const MainWindow& form)
     : m_form(form) {
-    const QListWidget* list = m_form.controls().List1;
+    const QListWidget* list = m_form.controls().nameList;
     for (int row = 0; row < list->count(); ++row)
         if (list->viewport()->rect().contains(list->visualItemRect(list->item(row))))
             m_rows.push_back(row);
@@ -83,11 +75,11 @@ ListClicks::ListClicks(const Form1& form)
 
 // Two entries in sight at least, or a click on the one already selected would pick nothing.
 bool ListClicks::isReady() const {
-    return m_form.controls().List1->isVisible() && m_rows.size() >= 2;
+    return m_form.controls().nameList->isVisible() && m_rows.size() >= 2;
 }
 
 void ListClicks::operator()() {
-    QListWidget* list = m_form.controls().List1;
+    QListWidget* list = m_form.controls().nameList;
     const int row = m_rows[m_next];
     clickThroughWindow(list->viewport(), list->visualItemRect(list->item(row)).center());
     m_lastRow = row;
@@ -95,35 +87,34 @@ void ListClicks::operator()() {
 }
 
 bool ListClicks::followed() const {
-    const Form1Controls& ui = m_form.controls();
-    return ui.Text7->text() == ui.List1->item(m_lastRow)->text() &&
-           ui.Text5->text() == decimalOf(m_form.state().PickedColor);
+    const MainWindowControls& ui = m_form.controls();
+    return ui.nameBox->text() == ui.nameList->item(m_lastRow)->text() &&
+           ui.decimalBox->text() == decimalOf(ui.nameList->entryColor(m_lastRow));
 }
 
-PalettePresses::PalettePresses(const Form1& form)
+PalettePresses::PalettePresses(const MainWindow& form)
     : m_form(form) {
-    const QRect area = m_form.controls().Picture2->drawingArea()->rect();
+    const QRect area = m_form.controls().paletteView->drawingArea()->rect();
     for (int y = kPaletteMargin; y < area.height() - kPaletteMargin; y += kPaletteRowStep)
         for (int x = kPaletteMargin; x < area.width() - kPaletteMargin; x += kPaletteColumnStep)
             m_points.emplace_back(x, y);
 }
 
 bool PalettePresses::isReady() const {
-    return m_form.controls().Picture2->isVisible() && !m_points.empty();
+    return m_form.controls().paletteView->isVisible() && !m_points.empty();
 }
 
 void PalettePresses::operator()() {
     const QPoint point = m_points[m_next];
-    clickThroughWindow(m_form.controls().Picture2->drawingArea(), point);
+    clickThroughWindow(m_form.controls().paletteView->drawingArea(), point);
     m_lastPoint = point;
     m_next = (m_next + 1) % m_points.size();
 }
 
 bool PalettePresses::followed() const {
-    const platform::PictureBox* palette = m_form.controls().Picture2;
-    const color::ColorValue picked = palette->pointColor(m_lastPoint);
-    return m_form.state().PickedColor == picked && m_form.state().CurrentColor == picked &&
-           m_form.controls().Text5->text() == decimalOf(picked);
+    const color::ColorValue picked = m_form.controls().paletteView->pointColor(m_lastPoint);
+    return m_form.shownColor().value == picked &&
+           m_form.controls().decimalBox->text() == decimalOf(picked);
 }
 
 BoxTextStep::BoxTextStep(QLineEdit* box)

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class Form1;
+class MainWindow;
 class QLineEdit;
 class QWidget;
 
@@ -14,33 +14,32 @@ class QWidget;
 // on show, so that every call runs a whole refresh. isReady() tells whether the window offers
 // what the step needs, followed() whether the readouts followed its last call.
 
-// A single step of Slider1, as an arrow key makes it: the thumb moves, the track bar raises its
-// Scroll and Cvet runs. The thumb sweeps from end to end and back.
+// A single step of the red track bar, as an arrow key makes it: the thumb moves, the track bar
+// tells of the move and the readouts follow it. The thumb sweeps from end to end and back.
 class TrackBarSweep {
 public:
-    explicit TrackBarSweep(const Form1& form);
+    explicit TrackBarSweep(const MainWindow& form);
     void operator()();
     bool followed() const;
 
 private:
-    const Form1& m_form;
+    const MainWindow& m_form;
     QAbstractSlider::SliderAction m_action = QAbstractSlider::SliderSingleStepAdd;
     int m_calls = 0;
     int m_scrolls = 0;
 };
 
-// A click through the window on each of the swatch click areas Label1 to Label140 in turn.
+// A click through the window on each of the 140 swatch click areas in turn.
 class SwatchClicks {
 public:
-    explicit SwatchClicks(const Form1& form);
+    explicit SwatchClicks(const MainWindow& form);
     bool isReady() const;
     void operator()();
     bool followed() const;
 
 private:
-    const Form1& m_form;
-    std::vector<QWidget*> m_areas;
-    std::size_t m_next = 0;
+    const MainWindow& m_form;
+    int m_next = 1;
     int m_lastNumber = 0;
 };
 
@@ -48,13 +47,13 @@ private:
 // must be on show.
 class ListClicks {
 public:
-    explicit ListClicks(const Form1& form);
+    explicit ListClicks(const MainWindow& form);
     bool isReady() const;
     void operator()();
     bool followed() const;
 
 private:
-    const Form1& m_form;
+    const MainWindow& m_form;
     std::vector<int> m_rows;
     std::size_t m_next = 0;
     int m_lastRow = -1;
@@ -64,13 +63,13 @@ private:
 // be on show.
 class PalettePresses {
 public:
-    explicit PalettePresses(const Form1& form);
+    explicit PalettePresses(const MainWindow& form);
     bool isReady() const;
     void operator()();
     bool followed() const;
 
 private:
-    const Form1& m_form;
+    const MainWindow& m_form;
     std::vector<QPoint> m_points;
     std::size_t m_next = 0;
     QPoint m_lastPoint;

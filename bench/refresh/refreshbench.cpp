@@ -8,9 +8,9 @@
 #include "ReferenceWindows.h"
 #include "UserSteps.h"
 #include "WindowMouse.h"
-#include "app/Form1.h"
 #include "common/ResultRow.h"
 #include "common/Rounds.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -103,8 +103,8 @@ void measure(const bench::RoundPlan& plan, const Figure& figure, Step& step, Ref
 // Every figure of one pick: without painting, against a bare click on the blank window, and
 // painted by the event loop, against that click followed by the blank window's paint.
 template <typename Pick>
-void measurePick(const bench::RoundPlan& plan, const std::string& what, Pick& pick, Form1& form,
-                 ReferenceWindows& references) {
+void measurePick(const bench::RoundPlan& plan, const std::string& what, Pick& pick,
+                 MainWindow& form, ReferenceWindows& references) {
     if (!pick.isReady())
         fail(what, "the window does not show what the pick needs");
     BlankClick click(references.blank());
@@ -134,7 +134,7 @@ int main(int argc, char* argv[]) {
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
     const bench::RoundPlan& plan = quick ? kQuickPlan : kPlan;
 
-    Form1 form;
+    MainWindow form;
     form.show();
     ReferenceWindows references;
     if (!QTest::qWaitForWindowExposed(&form) || !references.exposed())
@@ -165,11 +165,11 @@ int main(int argc, char* argv[]) {
     SwatchClicks swatches(form);
     measurePick(plan, "Swatch click", swatches, form, references);
 
-    showView(form.controls().Option5);
+    showView(form.controls().listViewChoice);
     ListClicks list(form);
     measurePick(plan, "List click", list, form, references);
 
-    showView(form.controls().Option6);
+    showView(form.controls().paletteViewChoice);
     PalettePresses palette(form);
     measurePick(plan, "Palette press", palette, form, references);
     return 0;

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "about/AboutBox.h"
-#include "support/FormDriving.h"
+#include "support/Ink.h"
+#include "support/WindowDriving.h"
 
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
-
-#include <functional>
 
 // Shared steps of the about box tests: the user's mouse, and what the screen shows.
 namespace aboutdriving {
@@ -30,19 +29,11 @@ inline QImage shownOf(QWidget* widget) {
     return window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The box around the pixels of an image that a test picks.
-inline QRect boxOf(const QImage& image, const std::function<bool(QRgb)>& picked) {
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (picked(image.pixel(x, y)))
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
+using ink::boxOf;
 
 // Black text, antialiased on a light background, rather than a frame line or a blue link.
 inline bool isTextInk(QRgb rgb) {
-    return qGray(rgb) < 80 && qBlue(rgb) < qRed(rgb) + 40;
+    return ink::isDark(rgb) && qBlue(rgb) < qRed(rgb) + 40;
 }
 
 } // namespace aboutdriving

@@ -5,6 +5,7 @@
 #include "about/WrappedText.h"
 #include "assets/Assets.h"
 #include "platform/PictureBox.h"
+#include "support/MainWindowFixture.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
@@ -54,13 +55,10 @@ bool isCentredOn(QWidget* window, const QRect& screen) {
 } // namespace
 
 // The about window as it opens, its controls and their texts, and its comings and goings.
-class TestAboutBox : public QObject {
+class TestAboutBox : public MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void windowIsAFixedToolDialogWithACloseButtonOnly();
     void controlsStandAtTheirPlaces_data();
     void controlsStandAtTheirPlaces();
@@ -86,30 +84,18 @@ private slots:
 private:
     QWidget* openByHelpButton();
     QWidget* control(const QString& name) const;
-
-    std::unique_ptr<Form1> m_main;
 };
 
-void TestAboutBox::init() {
-    m_main = std::make_unique<Form1>();
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
-}
-
-void TestAboutBox::cleanup() {
-    m_main.reset();
-}
-
 QWidget* TestAboutBox::openByHelpButton() {
-    aboutdriving::clickCentre(m_main->controls().Command3);
-    QWidget* window = m_main->aboutBox().window();
+    aboutdriving::clickCentre(ui().helpButton);
+    QWidget* window = mainWindow().aboutBox().window();
     if (window == nullptr || !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;
 }
 
 QWidget* TestAboutBox::control(const QString& name) const {
-    QWidget* window = m_main->aboutBox().window();
+    QWidget* window = mainWindow().aboutBox().window();
     return window == nullptr ? nullptr : window->findChild<QWidget*>(name);
 }
 
@@ -117,7 +103,7 @@ void TestAboutBox::windowIsAFixedToolDialogWithACloseButtonOnly() {
     QWidget* window = openByHelpButton();
     QVERIFY(window != nullptr);
 
-    QCOMPARE(window->objectName(), QStringLiteral("about"));
+    QCOMPARE(window->objectName(), QStringLiteral("aboutWindow"));
     QCOMPARE(window->windowTitle(), QStringLiteral("О программе"));
     QCOMPARE(window->size(), QSize(414, 247));
     QCOMPARE(window->minimumSize(), QSize(414, 247));
@@ -143,14 +129,14 @@ void TestAboutBox::controlsStandAtTheirPlaces_data() {
     QTest::addColumn<QRect>("place"); // logical pixels inside the container
 
     QTest::newRow("photograph, its height rounded to whole pixels")
-        << "Picture2"
-        << "about" << QRect(9, 9, 124, 151);
-    QTest::newRow("description") << "Label2"
-                                 << "about" << QRect(141, 9, 262, 160);
-    QTest::newRow("frame") << "Frame1"
-                           << "about" << QRect(9, 165, 393, 72);
-    QTest::newRow("sentences, in the frame") << "Label1"
-                                             << "Frame1" << QRect(9, 20, 371, 59);
+        << "photo"
+        << "aboutWindow" << QRect(9, 9, 124, 151);
+    QTest::newRow("description") << "description"
+                                 << "aboutWindow" << QRect(141, 9, 262, 160);
+    QTest::newRow("frame") << "linksFrame"
+                           << "aboutWindow" << QRect(9, 165, 393, 72);
+    QTest::newRow("sentences, in the frame") << "linkSentences"
+                                             << "linksFrame" << QRect(9, 20, 371, 59);
 }
 
 void TestAboutBox::controlsStandAtTheirPlaces() {
@@ -170,7 +156,7 @@ void TestAboutBox::textsAreTheProgramsOwn_data() {
     QTest::addColumn<QString>("text");
 
     QTest::newRow("description, the colour's name in straight double quotes")
-        << "Label2"
+        << "description"
         << QStringLiteral(
                "Необходимость в такой программе возникла когда мне пришлось подбирать цвет фона "
                "баннера под цвет фона Web-страницы. Сложность заключалась в том, что цвет фона "
@@ -180,13 +166,13 @@ void TestAboutBox::textsAreTheProgramsOwn_data() {
                "интересно, как объяснять работу двухколёсного велосипеда. Смотрите на "
                "всплывающие подсказки и сами соображайте.");
     QTest::newRow("two sentences split by CR LF")
-        << "Label1"
+        << "linkSentences"
         << QStringLiteral("Имеющие доступ к Интернету, могут сказать мне пару ласковых слов "
                           "на\r\nДругие программы Вы можете найти");
     QTest::newRow("mail link shows the contact address")
-        << "Label9" << configured::kContactMailAddress.toString();
+        << "mailLink" << configured::kContactMailAddress.toString();
     QTest::newRow("home-page link shows the host")
-        << "Label10" << configured::kHomePageHost.toString();
+        << "homePageLink" << configured::kHomePageHost.toString();
 }
 
 void TestAboutBox::textsAreTheProgramsOwn() {
@@ -204,15 +190,16 @@ void TestAboutBox::toolTips_data() {
     QTest::addColumn<QString>("toolTip");
 
     QTest::newRow("photograph, without the blanks the other tooltips have")
-        << "Picture2"
+        << "photo"
         << QStringLiteral("Здесь нет ничего интересного. Это просто моя фотография. И не надо "
                           "ковыряться мышкой у меня в носу !!!");
-    QTest::newRow("mail link") << "Label9" << QStringLiteral(" Только без мата !!! ");
+    QTest::newRow("mail link") << "mailLink" << QStringLiteral(" Только без мата !!! ");
     QTest::newRow("home-page link, the author with a blank either side")
-        << "Label10" << QLatin1Char(' ') + configured::kAuthorName.toString() + QLatin1Char(' ');
-    QTest::newRow("description has none") << "Label2" << QString();
-    QTest::newRow("frame has none") << "Frame1" << QString();
-    QTest::newRow("sentences have none") << "Label1" << QString();
+        << "homePageLink"
+        << QLatin1Char(' ') + configured::kAuthorName.toString() + QLatin1Char(' ');
+    QTest::newRow("description has none") << "description" << QString();
+    QTest::newRow("frame has none") << "linksFrame" << QString();
+    QTest::newRow("sentences have none") << "linkSentences" << QString();
 }
 
 void TestAboutBox::toolTips() {
@@ -227,7 +214,7 @@ void TestAboutBox::toolTips() {
 
 void TestAboutBox::photographFillsItsBoxInsideTheBorder() {
     QVERIFY(openByHelpButton() != nullptr);
-    auto* picture = qobject_cast<platform::PictureBox*>(control(QStringLiteral("Picture2")));
+    auto* picture = qobject_cast<platform::PictureBox*>(control(QStringLiteral("photo")));
     QVERIFY(picture != nullptr);
     QCOMPARE(picture->drawingArea()->size(), assets::kPhotographSize);
     QCOMPARE(picture->picture(),
@@ -237,8 +224,8 @@ void TestAboutBox::photographFillsItsBoxInsideTheBorder() {
 
 void TestAboutBox::linksAreBlueWithTheHandCursor_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("mail link") << "Label9";
-    QTest::newRow("home-page link") << "Label10";
+    QTest::newRow("mail link") << "mailLink";
+    QTest::newRow("home-page link") << "homePageLink";
 }
 
 void TestAboutBox::linksAreBlueWithTheHandCursor() {
@@ -271,9 +258,9 @@ void TestAboutBox::linksAreBlueWithTheHandCursor() {
 
 void TestAboutBox::linksLieInFrontOfLabel1() {
     QVERIFY(openByHelpButton() != nullptr);
-    QWidget* frame = control(QStringLiteral("Frame1"));
+    QWidget* frame = control(QStringLiteral("linksFrame"));
     QVERIFY(frame != nullptr);
-    for (const char* name : {"Label9", "Label10"}) {
+    for (const char* name : {"mailLink", "homePageLink"}) {
         QWidget* link = control(QString::fromLatin1(name));
         QVERIFY(link != nullptr);
         QCOMPARE(link->parentWidget(), frame);
@@ -283,10 +270,10 @@ void TestAboutBox::linksLieInFrontOfLabel1() {
 
 void TestAboutBox::textsShowWhole_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("description within its box") << "Label2";
-    QTest::newRow("sentences within the frame") << "Label1";
-    QTest::newRow("mail link") << "Label9";
-    QTest::newRow("home-page link") << "Label10";
+    QTest::newRow("description within its box") << "description";
+    QTest::newRow("sentences within the frame") << "linkSentences";
+    QTest::newRow("mail link") << "mailLink";
+    QTest::newRow("home-page link") << "homePageLink";
 }
 
 // Each text shows as much ink in the window as the same text in a roomier box of its kind: none
@@ -319,11 +306,11 @@ void TestAboutBox::textsShowWhole() {
 
 void TestAboutBox::defaultFontUnlessTheDescriptionMustShrink_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("frame") << "Frame1";
-    QTest::newRow("sentences") << "Label1";
-    QTest::newRow("mail link") << "Label9";
-    QTest::newRow("home-page link") << "Label10";
-    QTest::newRow("description") << "Label2";
+    QTest::newRow("frame") << "linksFrame";
+    QTest::newRow("sentences") << "linkSentences";
+    QTest::newRow("mail link") << "mailLink";
+    QTest::newRow("home-page link") << "homePageLink";
+    QTest::newRow("description") << "description";
 }
 
 // No control sets a font of its own, but the description may take a smaller size of the
@@ -335,7 +322,7 @@ void TestAboutBox::defaultFontUnlessTheDescriptionMustShrink() {
     QWidget* widget = control(name);
     QVERIFY(widget != nullptr);
     const QFont standard = QApplication::font();
-    if (name != QLatin1String("Label2")) {
+    if (name != QLatin1String("description")) {
         QCOMPARE(widget->font(), standard);
         return;
     }
@@ -357,7 +344,7 @@ void TestAboutBox::defaultFontUnlessTheDescriptionMustShrink() {
 }
 
 void TestAboutBox::helpButtonOpensOneModelessOwnerlessBoxCentred() {
-    QCOMPARE(m_main->aboutBox().window(), nullptr);
+    QCOMPARE(mainWindow().aboutBox().window(), nullptr);
     QWidget* window = openByHelpButton();
     QVERIFY(window != nullptr);
 
@@ -368,8 +355,8 @@ void TestAboutBox::helpButtonOpensOneModelessOwnerlessBoxCentred() {
     QVERIFY(isCentredOn(window, window->screen()->availableGeometry()));
 
     // The main window still takes the user's clicks.
-    QSignalSpy helpClicks(m_main->controls().Command3, &QPushButton::clicked);
-    aboutdriving::clickCentre(m_main->controls().Command3);
+    QSignalSpy helpClicks(ui().helpButton, &QPushButton::clicked);
+    aboutdriving::clickCentre(ui().helpButton);
     QCOMPARE(helpClicks.count(), 1);
 }
 
@@ -387,7 +374,7 @@ void TestAboutBox::secondOpenShowsTheSameBoxWhereItWasMoved() {
 
     int aboutWindows = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String("about"))
+        if (window->objectName() == QLatin1String("aboutWindow"))
             ++aboutWindows;
     QCOMPARE(aboutWindows, 1);
 }
@@ -395,18 +382,18 @@ void TestAboutBox::secondOpenShowsTheSameBoxWhereItWasMoved() {
 void TestAboutBox::closeDeletesTheWindowAndEndsNothingElse() {
     // With the main window hidden the about box is the only window on screen: were it one that
     // ends the program, closing it would be taken for the last window closing.
-    m_main->hide();
+    mainWindow().hide();
     QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
-    m_main->aboutBox().open();
-    QPointer<QWidget> window = m_main->aboutBox().window();
+    mainWindow().aboutBox().open();
+    QPointer<QWidget> window = mainWindow().aboutBox().window();
     QVERIFY(window != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
     QVERIFY(window->close());
-    QCOMPARE(m_main->aboutBox().window(), nullptr);
+    QCOMPARE(mainWindow().aboutBox().window(), nullptr);
     QTRY_VERIFY(window.isNull());
     QCOMPARE(lastWindowClosed.count(), 0);
-    QVERIFY(m_main->findChild<about::AboutBox*>() == &m_main->aboutBox());
+    QVERIFY(mainWindow().findChild<about::AboutBox*>() == &mainWindow().aboutBox());
 }
 
 void TestAboutBox::reopeningAfterCloseIsCentredWithTheSameContents() {
@@ -429,7 +416,7 @@ void TestAboutBox::reopeningAfterCloseIsCentredWithTheSameContents() {
 void TestAboutBox::endingTheProgramTakesTheBoxAlong() {
     QPointer<QWidget> window = openByHelpButton();
     QVERIFY(window != nullptr);
-    m_main.reset();
+    destroyMainWindow();
     QVERIFY(window.isNull());
 }
 

@@ -1,6 +1,7 @@
 #include "AboutDriving.h"
 #include "ConfiguredSettings.h"
 #include "about/LinkLabel.h"
+#include "support/MainWindowFixture.h"
 
 #include <QDesktopServices>
 #include <QFontMetricsF>
@@ -31,7 +32,7 @@ public slots:
     void open(const QUrl& address) { opened.append(address.toString()); }
 };
 
-// Label1's two sentences, as the about box shows them.
+// linkSentences's two sentences, as the about box shows them.
 const QStringList kSentences = {
     QStringLiteral("Имеющие доступ к Интернету, могут сказать мне пару ласковых слов на"),
     QStringLiteral("Другие программы Вы можете найти")};
@@ -68,11 +69,10 @@ QList<LineEnd> sentenceEnds(const QFont& font, int width) {
 
 // The about box's two links: where they stand, what a click on them opens, what happens when the
 // address cannot be opened, and that clicks anywhere else open nothing.
-class TestAboutLinks : public QObject {
+class TestAboutLinks : public MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void init();
     void cleanup();
 
     void linksFinishTheirSentences_data();
@@ -90,33 +90,26 @@ private:
     QWidget* control(const char* name) const;
     void catchAddresses();
 
-    std::unique_ptr<Form1> m_main;
     std::unique_ptr<AddressCatcher> m_catcher;
 };
-
-void TestAboutLinks::init() {
-    m_main = std::make_unique<Form1>();
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
-}
 
 void TestAboutLinks::cleanup() {
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     m_catcher.reset();
-    m_main.reset();
+    MainWindowFixture::cleanup();
 }
 
 QWidget* TestAboutLinks::openAbout() {
-    aboutdriving::clickCentre(m_main->controls().Command3);
-    QWidget* window = m_main->aboutBox().window();
+    aboutdriving::clickCentre(ui().helpButton);
+    QWidget* window = mainWindow().aboutBox().window();
     if (window == nullptr || !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;
 }
 
 QWidget* TestAboutLinks::control(const char* name) const {
-    QWidget* window = m_main->aboutBox().window();
+    QWidget* window = mainWindow().aboutBox().window();
     return window == nullptr ? nullptr : window->findChild<QWidget*>(QString::fromLatin1(name));
 }
 
@@ -129,8 +122,8 @@ void TestAboutLinks::catchAddresses() {
 void TestAboutLinks::linksFinishTheirSentences_data() {
     QTest::addColumn<QString>("link");
     QTest::addColumn<int>("sentence");
-    QTest::newRow("mail link after \"на\"") << "Label9" << 0;
-    QTest::newRow("home-page link after \"найти\"") << "Label10" << 1;
+    QTest::newRow("mail link after \"на\"") << "mailLink" << 0;
+    QTest::newRow("home-page link after \"найти\"") << "homePageLink" << 1;
 }
 
 void TestAboutLinks::linksFinishTheirSentences() {
@@ -138,8 +131,8 @@ void TestAboutLinks::linksFinishTheirSentences() {
     QFETCH(int, sentence);
 
     QVERIFY(openAbout() != nullptr);
-    QWidget* label1 = control("Label1");
-    QWidget* frame = control("Frame1");
+    QWidget* label1 = control("linkSentences");
+    QWidget* frame = control("linksFrame");
     QWidget* linkLabel = control(link.toLatin1().constData());
     QVERIFY(label1 != nullptr && frame != nullptr && linkLabel != nullptr);
 
@@ -162,7 +155,8 @@ void TestAboutLinks::linksFinishTheirSentences() {
             QFontMetricsF(linkLabel->font()).horizontalAdvance(caption->caption()));
 
     // On screen: the word's last letter shows just left of the link on the rows of its small
-    // letters, no letter of Label1 runs under the link, and the whole link shows inside the frame.
+    // letters, no letter of linkSentences runs under the link, and the whole link shows inside the
+    // frame.
     const QImage shownFrame = aboutdriving::shownOf(frame);
     const QRect linkArea = linkLabel->geometry();
     const int xHeight = qCeil(metrics.xHeight());
@@ -181,8 +175,8 @@ void TestAboutLinks::linksFinishTheirSentences() {
 void TestAboutLinks::clickOpensTheLinksAddress_data() {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("address");
-    QTest::newRow("mail link") << "Label9" << kMailAddress;
-    QTest::newRow("home-page link") << "Label10" << kHomePageAddress;
+    QTest::newRow("mail link") << "mailLink" << kMailAddress;
+    QTest::newRow("home-page link") << "homePageLink" << kHomePageAddress;
 }
 
 void TestAboutLinks::clickOpensTheLinksAddress() {
@@ -198,41 +192,41 @@ void TestAboutLinks::clickOpensTheLinksAddress() {
 
     aboutdriving::clickCentre(linkLabel);
     QCOMPARE(m_catcher->opened, QStringList{address});
-    QVERIFY(m_main->aboutBox().browser() != nullptr);
+    QVERIFY(mainWindow().aboutBox().browser() != nullptr);
     // Nothing changes in either window.
-    QCOMPARE(m_main->aboutBox().window(), window);
+    QCOMPARE(mainWindow().aboutBox().window(), window);
     QCOMPARE(linkLabel->geometry(), before);
     QCOMPARE(window->findChild<QMessageBox*>(), nullptr);
-    QVERIFY(m_main->isVisible());
+    QVERIFY(mainWindow().isVisible());
 }
 
 void TestAboutLinks::oneBrowserServesBothLinksAcrossReopening() {
     catchAddresses();
     QVERIFY(openAbout() != nullptr);
-    QCOMPARE(m_main->aboutBox().browser(), nullptr);
+    QCOMPARE(mainWindow().aboutBox().browser(), nullptr);
 
-    aboutdriving::clickCentre(control("Label9"));
-    const platform::Browser* browser = m_main->aboutBox().browser();
+    aboutdriving::clickCentre(control("mailLink"));
+    const platform::Browser* browser = mainWindow().aboutBox().browser();
     QVERIFY(browser != nullptr);
-    aboutdriving::clickCentre(control("Label10"));
-    QCOMPARE(m_main->aboutBox().browser(), browser);
+    aboutdriving::clickCentre(control("homePageLink"));
+    QCOMPARE(mainWindow().aboutBox().browser(), browser);
 
-    QPointer<QWidget> first = m_main->aboutBox().window();
+    QPointer<QWidget> first = mainWindow().aboutBox().window();
     QVERIFY(first->close());
     QTRY_VERIFY(first.isNull());
-    QCOMPARE(m_main->aboutBox().browser(), browser);
+    QCOMPARE(mainWindow().aboutBox().browser(), browser);
 
     QVERIFY(openAbout() != nullptr);
-    aboutdriving::clickCentre(control("Label10"));
-    QCOMPARE(m_main->aboutBox().browser(), browser);
+    aboutdriving::clickCentre(control("homePageLink"));
+    QCOMPARE(mainWindow().aboutBox().browser(), browser);
     QCOMPARE(m_catcher->opened, (QStringList{kMailAddress, kHomePageAddress, kHomePageAddress}));
 }
 
 void TestAboutLinks::failureToOpenShowsTheAddressWithoutBlocking_data() {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("address");
-    QTest::newRow("mail link") << "Label9" << kMailAddress;
-    QTest::newRow("home-page link") << "Label10" << kHomePageAddress;
+    QTest::newRow("mail link") << "mailLink" << kMailAddress;
+    QTest::newRow("home-page link") << "homePageLink" << kHomePageAddress;
 }
 
 void TestAboutLinks::failureToOpenShowsTheAddressWithoutBlocking() {
@@ -253,18 +247,18 @@ void TestAboutLinks::failureToOpenShowsTheAddressWithoutBlocking() {
     QVERIFY(!notice->isModal());
     QCOMPARE(notice->windowModality(), Qt::NonModal);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(m_main->aboutBox().browser() != nullptr);
+    QVERIFY(mainWindow().aboutBox().browser() != nullptr);
 
     // Both windows still take the user's clicks while the notice is up.
-    QSignalSpy helpClicks(m_main->controls().Command3, &QPushButton::clicked);
-    aboutdriving::clickCentre(m_main->controls().Command3);
+    QSignalSpy helpClicks(ui().helpButton, &QPushButton::clicked);
+    aboutdriving::clickCentre(ui().helpButton);
     QCOMPARE(helpClicks.count(), 1);
-    QCOMPARE(m_main->aboutBox().window(), window);
+    QCOMPARE(mainWindow().aboutBox().window(), window);
 
     // Closed from the keyboard, it is deleted.
     QTest::keyClick(notice, Qt::Key_Escape);
     QTRY_VERIFY(notice.isNull());
-    QCOMPARE(m_main->aboutBox().window(), window);
+    QCOMPARE(mainWindow().aboutBox().window(), window);
 }
 
 void TestAboutLinks::clicksElsewhereOpenNothing_data() {
@@ -274,23 +268,23 @@ void TestAboutLinks::clicksElsewhereOpenNothing_data() {
     QTest::addColumn<Qt::MouseButton>("button");
 
     const QPointF centre(0.5, 0.5);
-    QTest::newRow("photograph") << "Picture2" << centre << centre << Qt::LeftButton;
+    QTest::newRow("photograph") << "photo" << centre << centre << Qt::LeftButton;
     QTest::newRow("photograph's border")
-        << "Picture2" << QPointF(0.005, 0.5) << QPointF(0.005, 0.5) << Qt::LeftButton;
-    QTest::newRow("description") << "Label2" << centre << centre << Qt::LeftButton;
+        << "photo" << QPointF(0.005, 0.5) << QPointF(0.005, 0.5) << Qt::LeftButton;
+    QTest::newRow("description") << "description" << centre << centre << Qt::LeftButton;
     QTest::newRow("sentences, start of the first line")
-        << "Label1" << QPointF(0.02, 0.1) << QPointF(0.02, 0.1) << Qt::LeftButton;
+        << "linkSentences" << QPointF(0.02, 0.1) << QPointF(0.02, 0.1) << Qt::LeftButton;
     QTest::newRow("frame's bare corner")
-        << "Frame1" << QPointF(0.99, 0.9) << QPointF(0.99, 0.9) << Qt::LeftButton;
+        << "linksFrame" << QPointF(0.99, 0.9) << QPointF(0.99, 0.9) << Qt::LeftButton;
     QTest::newRow("window's bare surface")
-        << "about" << QPointF(0.5, 0.99) << QPointF(0.5, 0.99) << Qt::LeftButton;
-    QTest::newRow("mail link, right button") << "Label9" << centre << centre << Qt::RightButton;
+        << "aboutWindow" << QPointF(0.5, 0.99) << QPointF(0.5, 0.99) << Qt::LeftButton;
+    QTest::newRow("mail link, right button") << "mailLink" << centre << centre << Qt::RightButton;
     QTest::newRow("home-page link, middle button")
-        << "Label10" << centre << centre << Qt::MiddleButton;
+        << "homePageLink" << centre << centre << Qt::MiddleButton;
     QTest::newRow("mail link, released off it")
-        << "Label9" << centre << QPointF(0.5, -1.0) << Qt::LeftButton;
+        << "mailLink" << centre << QPointF(0.5, -1.0) << Qt::LeftButton;
     QTest::newRow("home-page link, released off it")
-        << "Label10" << centre << QPointF(-0.5, 0.5) << Qt::LeftButton;
+        << "homePageLink" << centre << QPointF(-0.5, 0.5) << Qt::LeftButton;
 }
 
 void TestAboutLinks::clicksElsewhereOpenNothing() {
@@ -303,7 +297,7 @@ void TestAboutLinks::clicksElsewhereOpenNothing() {
     QWidget* window = openAbout();
     QVERIFY(window != nullptr);
     QWidget* widget =
-        target == QLatin1String("about") ? window : window->findChild<QWidget*>(target);
+        target == QLatin1String("aboutWindow") ? window : window->findChild<QWidget*>(target);
     QVERIFY(widget != nullptr);
     auto at = [widget](QPointF fraction) {
         return QPoint(qRound(fraction.x() * widget->width()),
@@ -313,8 +307,8 @@ void TestAboutLinks::clicksElsewhereOpenNothing() {
     aboutdriving::pressAt(widget, at(pressAt), button);
     aboutdriving::releaseAt(widget, at(releaseAt), button);
     QVERIFY(m_catcher->opened.isEmpty());
-    QCOMPARE(m_main->aboutBox().browser(), nullptr);
-    QCOMPARE(m_main->aboutBox().window(), window);
+    QCOMPARE(mainWindow().aboutBox().browser(), nullptr);
+    QCOMPARE(mainWindow().aboutBox().window(), window);
     QCOMPARE(window->findChild<QMessageBox*>(), nullptr);
 }
 

@@ -73,12 +73,12 @@ void TestColorValue::textForms() {
     QFETCH(QString, lower);
     QFETCH(QString, decimal);
 
-    QCOMPARE(GetRed(value), red);
-    QCOMPARE(GetGreen(value), green);
-    QCOMPARE(GetBlue(value), blue);
-    const std::string r = hexPair(GetRed(value));
-    const std::string g = hexPair(GetGreen(value));
-    const std::string b = hexPair(GetBlue(value));
+    QCOMPARE(redOf(value), red);
+    QCOMPARE(greenOf(value), green);
+    QCOMPARE(blueOf(value), blue);
+    const std::string r = hexPair(redOf(value));
+    const std::string g = hexPair(greenOf(value));
+    const std::string b = hexPair(blueOf(value));
     QCOMPARE(QString::fromStdString(r + " " + g + " " + b), pairs);
     QCOMPARE(QString::fromStdString(hexCode(r, g, b, LetterCase::Upper)), upper);
     QCOMPARE(QString::fromStdString(hexCode(r, g, b, LetterCase::Lower)), lower);
@@ -116,9 +116,9 @@ void TestColorValue::composition() {
 
 void TestColorValue::everyValueSplitsAndComposesBack() {
     for (ColorValue value = 0; value <= kWhite; ++value) {
-        const ColorLevel red = GetRed(value);
-        const ColorLevel green = GetGreen(value);
-        const ColorLevel blue = GetBlue(value);
+        const ColorLevel red = redOf(value);
+        const ColorLevel green = greenOf(value);
+        const ColorLevel blue = blueOf(value);
         if (red < 0 || red > 255 || green < 0 || green > 255 || blue < 0 || blue > 255 ||
             compose(red, green, blue) != value)
             QFAIL(qPrintable(QStringLiteral("value %1 does not come back").arg(value)));
@@ -151,9 +151,9 @@ void TestColorValue::outsideTheRangeTakesTheLowThreeBytes() {
     QFETCH(int, green);
     QFETCH(int, blue);
 
-    QCOMPARE(GetRed(value), red);
-    QCOMPARE(GetGreen(value), green);
-    QCOMPARE(GetBlue(value), blue);
+    QCOMPARE(redOf(value), red);
+    QCOMPARE(greenOf(value), green);
+    QCOMPARE(blueOf(value), blue);
 }
 
 QTEST_APPLESS_MAIN(TestColorValue)

@@ -1,6 +1,7 @@
-#include "platform/ClickArea.h"
+#include "pickers/NamedColorList.h"
 #include "platform/TextBox.h"
-#include "support/FormDriving.h"
+#include "support/MainWindowFixture.h"
+#include "support/WindowDriving.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -167,13 +168,10 @@ int rowOf(const char* text) {
 } // namespace
 
 // The list view, used with the mouse and the keyboard.
-class TestNamedColorList : public QObject {
+class TestNamedColorList : public MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void entriesAndTheirColours();
     void mousePick_data();
     void mousePick();
@@ -185,59 +183,39 @@ private slots:
     void lowerCaseHoldsForListPicks();
 
 private:
-    const Form1Controls& ui() const { return m_form->controls(); }
     void showList();
     void compareReadouts(int value, const QString& name);
-
-    std::unique_ptr<Form1> m_form;
 };
 
-void TestNamedColorList::init() {
-    m_form = openForm1();
-    QVERIFY(m_form);
-}
-
-void TestNamedColorList::cleanup() {
-    m_form.reset();
-}
-
 void TestNamedColorList::showList() {
-    QTest::mouseClick(ui().Option5, Qt::LeftButton);
-    QVERIFY(ui().List1->isVisible());
+    QTest::mouseClick(ui().listViewChoice, Qt::LeftButton);
+    QVERIFY(ui().nameList->isVisible());
 }
 
 void TestNamedColorList::compareReadouts(int value, const QString& name) {
-    const Form1State& state = m_form->state();
-    QCOMPARE(state.PickedColor, value);
-    QCOMPARE(state.CurrentColor, value);
-    QCOMPARE(state.LastColor, value);
-    QCOMPARE(state.RedLevel, value & 0xFF);
-    QCOMPARE(state.GreenLevel, (value >> 8) & 0xFF);
-    QCOMPARE(state.BlueLevel, value >> 16);
-    QCOMPARE(ui().Slider1->position(), value & 0xFF);
-    QCOMPARE(ui().Slider2->position(), (value >> 8) & 0xFF);
-    QCOMPARE(ui().Slider3->position(), value >> 16);
-    QCOMPARE(ui().Text1->text(), QString::number(value & 0xFF));
-    QCOMPARE(ui().Text2->text(), QString::number((value >> 8) & 0xFF));
-    QCOMPARE(ui().Text3->text(), QString::number(value >> 16));
-    QCOMPARE(ui().Picture1->backgroundColor(), value);
-    QCOMPARE(ui().Text5->text(), QString::number(value));
-    QCOMPARE(ui().Text6->text(), codeOf(value));
-    QCOMPARE(state.HexCode, codeOf(value));
-    QCOMPARE(state.HexRed + state.HexGreen + state.HexBlue, codeOf(value).mid(1));
-    QCOMPARE(ui().Text7->text(), name);
+    QCOMPARE(mainWindow().shownColor().value, value);
+    QCOMPARE(ui().redTrackBar->position(), value & 0xFF);
+    QCOMPARE(ui().greenTrackBar->position(), (value >> 8) & 0xFF);
+    QCOMPARE(ui().blueTrackBar->position(), value >> 16);
+    QCOMPARE(ui().redLevelBox->text(), QString::number(value & 0xFF));
+    QCOMPARE(ui().greenLevelBox->text(), QString::number((value >> 8) & 0xFF));
+    QCOMPARE(ui().blueLevelBox->text(), QString::number(value >> 16));
+    QCOMPARE(ui().colorStrip->backgroundColor(), value);
+    QCOMPARE(ui().decimalBox->text(), QString::number(value));
+    QCOMPARE(ui().hexBox->text(), codeOf(value));
+    QCOMPARE(ui().nameBox->text(), name);
 }
 
 void TestNamedColorList::entriesAndTheirColours() {
-    QCOMPARE(ui().List1->count(), int(std::size(kEntries)));
-    for (int row = 0; row < ui().List1->count(); ++row) {
-        const QListWidgetItem* item = ui().List1->item(row);
+    QCOMPARE(ui().nameList->count(), int(std::size(kEntries)));
+    for (int row = 0; row < ui().nameList->count(); ++row) {
+        const QListWidgetItem* item = ui().nameList->item(row);
         QCOMPARE(item->text(), QString::fromLatin1(kEntries[row].text));
-        QCOMPARE(item->data(Qt::UserRole).toInt(),
+        QCOMPARE(ui().nameList->entryColor(row),
                  valueOfCode(QString::fromLatin1(kEntries[row].code)));
     }
-    QVERIFY(ui().List1->toolTip().isEmpty());
-    QVERIFY(ui().List1->selectedItems().isEmpty());
+    QVERIFY(ui().nameList->toolTip().isEmpty());
+    QVERIFY(ui().nameList->selectedItems().isEmpty());
 }
 
 void TestNamedColorList::mousePick_data() {
@@ -261,81 +239,81 @@ void TestNamedColorList::mousePick() {
     QFETCH(int, value);
 
     showList();
-    QSignalSpy scrolls(ui().Slider2, &platform::TrackBar::scrolled);
-    clickEntry(ui().List1, rowOf(qPrintable(text)));
+    QSignalSpy scrolls(ui().greenTrackBar, &platform::TrackBar::scrolled);
+    clickEntry(ui().nameList, rowOf(qPrintable(text)));
     compareReadouts(value, text);
-    // The list pick writes the name box itself and leaves the name memory alone.
-    QCOMPARE(m_form->state().ColorName, QStringLiteral("mediumpurple"));
     QCOMPARE(scrolls.count(), 0);
 }
 
 void TestNamedColorList::keyboardPicks() {
     showList();
-    ui().List1->setFocus();
-    QTest::keyClicks(ui().List1, QStringLiteral("lav"));
+    ui().nameList->setFocus();
+    QTest::keyClicks(ui().nameList, QStringLiteral("lav"));
     compareReadouts(16443110, QStringLiteral("Lavendar"));
-    QTest::keyClick(ui().List1, Qt::Key_Down);
+    QTest::keyClick(ui().nameList, Qt::Key_Down);
     compareReadouts(16118015, QStringLiteral("Lavenderblush"));
-    QTest::keyClick(ui().List1, Qt::Key_End);
+    QTest::keyClick(ui().nameList, Qt::Key_End);
     compareReadouts(16119285, QStringLiteral("Whitesmoke"));
-    QTest::keyClick(ui().List1, Qt::Key_Home);
+    QTest::keyClick(ui().nameList, Qt::Key_Home);
     compareReadouts(16775408, QStringLiteral("Aliceblue"));
-    QTest::keyClick(ui().List1, Qt::Key_PageDown);
-    QVERIFY(ui().List1->currentRow() > 0);
-    compareReadouts(valueOfCode(QString::fromLatin1(kEntries[ui().List1->currentRow()].code)),
-                    QString::fromLatin1(kEntries[ui().List1->currentRow()].text));
+    QTest::keyClick(ui().nameList, Qt::Key_PageDown);
+    QVERIFY(ui().nameList->currentRow() > 0);
+    compareReadouts(valueOfCode(QString::fromLatin1(kEntries[ui().nameList->currentRow()].code)),
+                    QString::fromLatin1(kEntries[ui().nameList->currentRow()].text));
 }
 
 void TestNamedColorList::listTextGivesWayToTheTableNameOnTheSameSwatch() {
     showList();
-    clickEntry(ui().List1, rowOf("Aqua"));
-    QCOMPARE(ui().Text7->text(), QStringLiteral("Aqua"));
-    QTest::mouseClick(ui().Option4, Qt::LeftButton);
-    auto* cyanSwatch = m_form->findChild<platform::ClickArea*>(QStringLiteral("Label135"));
-    QTest::mouseClick(cyanSwatch, Qt::LeftButton);
-    QCOMPARE(ui().Text7->text(), QStringLiteral("cyan или aqua"));
+    clickEntry(ui().nameList, rowOf("Aqua"));
+    QCOMPARE(ui().nameBox->text(), QStringLiteral("Aqua"));
+    QTest::mouseClick(ui().swatchViewChoice, Qt::LeftButton);
+    clickSwatch(ui().swatchView, 135);
+    QCOMPARE(ui().nameBox->text(), QStringLiteral("cyan или aqua"));
 }
 
 void TestNamedColorList::listTextGoesWithTheNextColourChange() {
     showList();
-    clickEntry(ui().List1, rowOf("Aqua"));
-    QTest::keyClick(ui().Slider1, Qt::Key_Right);
-    QCOMPARE(ui().Text7->text(), QString());
-    QTest::keyClick(ui().Slider1, Qt::Key_Left);
-    QCOMPARE(ui().Text7->text(), QStringLiteral("cyan или aqua"));
+    clickEntry(ui().nameList, rowOf("Aqua"));
+    QTest::keyClick(ui().redTrackBar, Qt::Key_Right);
+    QCOMPARE(ui().nameBox->text(), QString());
+    QTest::keyClick(ui().redTrackBar, Qt::Key_Left);
+    QCOMPARE(ui().nameBox->text(), QStringLiteral("cyan или aqua"));
 }
 
 void TestNamedColorList::picksElsewhereLeaveTheSelection() {
     showList();
-    clickEntry(ui().List1, rowOf("Tomato"));
-    QTest::keyClick(ui().Slider3, Qt::Key_End);
-    QTest::mouseClick(ui().Option4, Qt::LeftButton);
-    QTest::mouseClick(m_form->findChild<platform::ClickArea*>(QStringLiteral("Label3")),
-                      Qt::LeftButton);
-    QTest::mouseClick(ui().Option5, Qt::LeftButton);
-    QCOMPARE(ui().List1->selectedItems().size(), 1);
-    QCOMPARE(ui().List1->selectedItems().first()->text(), QStringLiteral("Tomato"));
+    clickEntry(ui().nameList, rowOf("Tomato"));
+    QTest::keyClick(ui().blueTrackBar, Qt::Key_End);
+    QTest::mouseClick(ui().swatchViewChoice, Qt::LeftButton);
+    clickSwatch(ui().swatchView, 3);
+    QTest::mouseClick(ui().listViewChoice, Qt::LeftButton);
+    QCOMPARE(ui().nameList->selectedItems().size(), 1);
+    QCOMPARE(ui().nameList->selectedItems().first()->text(), QStringLiteral("Tomato"));
     // Showing the list again picks nothing: the swatch's colour stays.
-    QCOMPARE(ui().Text7->text(), QStringLiteral("darkred"));
+    QCOMPARE(ui().nameBox->text(), QStringLiteral("darkred"));
 }
 
 void TestNamedColorList::showingOrFocusingTheListPicksNothing() {
     showList();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    while (QApplication::focusWidget() != ui().List1)
+    mainWindow().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
+    // Once round the whole tab order at most.
+    const int controls = int(mainWindow().findChildren<QWidget*>().size());
+    for (int presses = 0; presses < controls && QApplication::focusWidget() != ui().nameList;
+         ++presses)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(m_form->state().PickedColor, 0);
-    QCOMPARE(ui().Text7->text(), QStringLiteral("mediumpurple"));
-    QVERIFY(ui().List1->selectedItems().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), ui().nameList);
+    QCOMPARE(mainWindow().shownColor().value, 14184595);
+    QCOMPARE(ui().nameBox->text(), QStringLiteral("mediumpurple"));
+    QVERIFY(ui().nameList->selectedItems().isEmpty());
 }
 
 void TestNamedColorList::lowerCaseHoldsForListPicks() {
-    QTest::mouseClick(ui().Option8, Qt::LeftButton);
+    QTest::mouseClick(ui().lowerCaseButton, Qt::LeftButton);
     showList();
-    clickEntry(ui().List1, rowOf("Aliceblue"));
-    QCOMPARE(ui().Text6->text(), QStringLiteral("#f0f8ff"));
-    QCOMPARE(ui().Text7->text(), QStringLiteral("Aliceblue"));
+    clickEntry(ui().nameList, rowOf("Aliceblue"));
+    QCOMPARE(ui().hexBox->text(), QStringLiteral("#f0f8ff"));
+    QCOMPARE(ui().nameBox->text(), QStringLiteral("Aliceblue"));
 }
 
 QTEST_MAIN(TestNamedColorList)

@@ -1,6 +1,8 @@
+#include "pickers/PalettePicker.h"
 #include "platform/TextBox.h"
-#include "support/FormDriving.h"
+#include "support/MainWindowFixture.h"
 #include "support/PaletteSamples.h"
+#include "support/WindowDriving.h"
 
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -9,12 +11,11 @@
 using namespace driving;
 
 // The palette view, pressed as a user presses it, at whatever scale the screen has.
-class TestPalettePicker : public QObject {
+class TestPalettePicker : public MainWindowFixture {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
 
     void samplesAreShownAndPicked_data();
     void samplesAreShownAndPicked();
@@ -27,23 +28,15 @@ private slots:
     void cursorAndTooltip();
 
 private:
-    const Form1Controls& ui() const { return m_form->controls(); }
-    QWidget* drawingArea() const { return ui().Picture2->drawingArea(); }
+    QWidget* drawingArea() const { return ui().paletteView->drawingArea(); }
     void press(QPoint point, Qt::MouseButton button = Qt::LeftButton);
     QPoint pointShowing(int x, int y, const QString& code) const;
-
-    std::unique_ptr<Form1> m_form;
 };
 
 void TestPalettePicker::init() {
-    m_form = openForm1();
-    QVERIFY(m_form);
-    QTest::mouseClick(ui().Option6, Qt::LeftButton);
-    QVERIFY(ui().Picture2->isVisible());
-}
-
-void TestPalettePicker::cleanup() {
-    m_form.reset();
+    MainWindowFixture::init();
+    QTest::mouseClick(ui().paletteViewChoice, Qt::LeftButton);
+    QVERIFY(ui().paletteView->isVisible());
 }
 
 void TestPalettePicker::press(QPoint point, Qt::MouseButton button) {
@@ -87,7 +80,7 @@ void TestPalettePicker::samplesAreShownAndPicked() {
 
     // The bitmap pixel covers a block of device pixels; what the screen shows there is the
     // sample.
-    const QImage window = m_form->grab().toImage();
+    const QImage window = mainWindow().grab().toImage();
     const qreal ratio = window.devicePixelRatio();
     const QPointF corner = QPointF(inWindow(drawingArea(), QPoint(x, y))) * ratio;
     const QPointF device = corner + QPointF(ratio, ratio) / 2;
@@ -101,37 +94,36 @@ void TestPalettePicker::samplesAreShownAndPicked() {
         QVERIFY(ratio != qFloor(ratio));
         return;
     }
-    QSignalSpy scrolls(ui().Slider1, &platform::TrackBar::scrolled);
+    QSignalSpy scrolls(ui().redTrackBar, &platform::TrackBar::scrolled);
     press(point);
-    QCOMPARE(codeOf(m_form->state().PickedColor), code);
-    QCOMPARE(m_form->state().CurrentColor, m_form->state().PickedColor);
-    QCOMPARE(ui().Text6->text(), code);
-    QCOMPARE(ui().Text5->text(), QString::number(valueOfCode(code)));
-    QCOMPARE(ui().Slider1->position(), valueOfCode(code) & 0xFF);
-    QCOMPARE(ui().Slider2->position(), (valueOfCode(code) >> 8) & 0xFF);
-    QCOMPARE(ui().Slider3->position(), valueOfCode(code) >> 16);
-    QCOMPARE(ui().Text1->text(), QString::number(valueOfCode(code) & 0xFF));
+    QCOMPARE(codeOf(mainWindow().shownColor().value), code);
+    QCOMPARE(ui().hexBox->text(), code);
+    QCOMPARE(ui().decimalBox->text(), QString::number(valueOfCode(code)));
+    QCOMPARE(ui().redTrackBar->position(), valueOfCode(code) & 0xFF);
+    QCOMPARE(ui().greenTrackBar->position(), (valueOfCode(code) >> 8) & 0xFF);
+    QCOMPARE(ui().blueTrackBar->position(), valueOfCode(code) >> 16);
+    QCOMPARE(ui().redLevelBox->text(), QString::number(valueOfCode(code) & 0xFF));
     QCOMPARE(scrolls.count(), 0);
     if (code == QLatin1String("#FFFFFF"))
-        QCOMPARE(ui().Text7->text(), QStringLiteral("white"));
+        QCOMPARE(ui().nameBox->text(), QStringLiteral("white"));
     if (code == QLatin1String("#000000"))
-        QCOMPARE(ui().Text7->text(), QStringLiteral("black"));
+        QCOMPARE(ui().nameBox->text(), QStringLiteral("black"));
 }
 
 void TestPalettePicker::vividYellowHasNoName() {
     const QPoint vividYellow = pointShowing(40, 38, QStringLiteral("#F8E909"));
     press(vividYellow);
-    QCOMPARE(ui().Text6->text(), QStringLiteral("#F8E909"));
-    QCOMPARE(ui().Text5->text(), QString::number(248 + 256 * 233 + 65536 * 9));
-    QCOMPARE(ui().Text1->text(), QStringLiteral("248"));
-    QCOMPARE(ui().Text2->text(), QStringLiteral("233"));
-    QCOMPARE(ui().Text3->text(), QStringLiteral("9"));
-    QCOMPARE(ui().Text7->text(), QString());
+    QCOMPARE(ui().hexBox->text(), QStringLiteral("#F8E909"));
+    QCOMPARE(ui().decimalBox->text(), QString::number(248 + 256 * 233 + 65536 * 9));
+    QCOMPARE(ui().redLevelBox->text(), QStringLiteral("248"));
+    QCOMPARE(ui().greenLevelBox->text(), QStringLiteral("233"));
+    QCOMPARE(ui().blueLevelBox->text(), QStringLiteral("9"));
+    QCOMPARE(ui().nameBox->text(), QString());
     // A second press on the same pixel leaves the same state.
     press(vividYellow);
-    QCOMPARE(ui().Text6->text(), QStringLiteral("#F8E909"));
-    QCOMPARE(ui().Text7->text(), QString());
-    QCOMPARE(m_form->state().LastColor, 248 + 256 * 233 + 65536 * 9);
+    QCOMPARE(ui().hexBox->text(), QStringLiteral("#F8E909"));
+    QCOMPARE(ui().nameBox->text(), QString());
+    QCOMPARE(mainWindow().shownColor().value, 248 + 256 * 233 + 65536 * 9);
 }
 
 void TestPalettePicker::everyButtonPicks_data() {
@@ -143,48 +135,51 @@ void TestPalettePicker::everyButtonPicks_data() {
 
 void TestPalettePicker::everyButtonPicks() {
     QFETCH(int, button);
-    const QPoint windowAt = m_form->pos();
+    const QPoint windowAt = mainWindow().pos();
     press(pointShowing(80, 45, QStringLiteral("#009047")), Qt::MouseButton(button));
-    QCOMPARE(ui().Text6->text(), QStringLiteral("#009047"));
-    QCOMPARE(m_form->pos(), windowAt);
+    QCOMPARE(ui().hexBox->text(), QStringLiteral("#009047"));
+    QCOMPARE(mainWindow().pos(), windowAt);
 }
 
 void TestPalettePicker::onlyThePressedPointIsPicked() {
     pressAt(drawingArea(), pointShowing(120, 30, QStringLiteral("#01B5EC")));
-    QCOMPARE(ui().Text6->text(), QStringLiteral("#01B5EC"));
+    QCOMPARE(ui().hexBox->text(), QStringLiteral("#01B5EC"));
     for (int x = 120; x >= 20; x -= 10)
         moveTo(drawingArea(), QPoint(x, 65));
     releaseAt(drawingArea(), QPoint(20, 65));
-    QCOMPARE(ui().Text6->text(), QStringLiteral("#01B5EC"));
-    QCOMPARE(codeOf(m_form->state().PickedColor), QStringLiteral("#01B5EC"));
+    QCOMPARE(ui().hexBox->text(), QStringLiteral("#01B5EC"));
+    QCOMPARE(codeOf(mainWindow().shownColor().value), QStringLiteral("#01B5EC"));
 }
 
 void TestPalettePicker::anyPointPicksThePixelShownThere() {
     // Whole and fractional logical points alike: at a fractional screen scale a logical pixel
     // covers parts of several device pixels, and the pick must be the one under the pointer.
+    QSignalSpy picks(ui().paletteView, &pickers::PalettePicker::colorPicked);
     QRandomGenerator random(20261222);
     const QSize size = drawingArea()->size();
     for (int i = 0; i < 300; ++i) {
         const QPoint point(random.bounded(size.width()), random.bounded(size.height()));
         const QRgb shown = shownAt(drawingArea(), point);
         press(point, i % 2 ? Qt::LeftButton : Qt::RightButton);
-        QCOMPARE(m_form->state().PickedColor, valueOfRgb(shown));
+        QCOMPARE(picks.count(), i + 1);
+        QCOMPARE(picks.last().first().toInt(), valueOfRgb(shown));
     }
 }
 
 void TestPalettePicker::pressesOnTheBorderPickNothing() {
-    clickAt(ui().Picture2, QPoint(0, 40));
-    clickAt(ui().Picture2, QPoint(100, 1));
-    clickAt(ui().Picture2, QPoint(242, 50));
-    QCOMPARE(m_form->state().PickedColor, 0);
-    QCOMPARE(ui().Text6->text(), QStringLiteral("#9370D8"));
+    QSignalSpy picks(ui().paletteView, &pickers::PalettePicker::colorPicked);
+    clickAt(ui().paletteView, QPoint(0, 40));
+    clickAt(ui().paletteView, QPoint(100, 1));
+    clickAt(ui().paletteView, QPoint(242, 50));
+    QCOMPARE(picks.count(), 0);
+    QCOMPARE(ui().hexBox->text(), QStringLiteral("#9370D8"));
 }
 
 void TestPalettePicker::cursorAndTooltip() {
-    QCOMPARE(ui().Picture2->cursor().shape(), Qt::BitmapCursor);
-    QCOMPARE(ui().Picture2->cursor().hotSpot(), QPoint(15, 15));
-    QCOMPARE(ui().Picture2->toolTip(), QStringLiteral(" Палитра цветов "));
-    QCOMPARE(ui().Picture2->picture().size(), QSize(240, 82));
+    QCOMPARE(ui().paletteView->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(ui().paletteView->cursor().hotSpot(), QPoint(15, 15));
+    QCOMPARE(ui().paletteView->toolTip(), QStringLiteral(" Палитра цветов "));
+    QCOMPARE(ui().paletteView->picture().size(), QSize(240, 82));
 }
 
 QTEST_MAIN(TestPalettePicker)

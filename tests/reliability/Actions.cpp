@@ -98,17 +98,17 @@ struct Describer {
     QString operator()(const ViewSwitch& a) const {
         switch (a.view) {
         case View::Swatches:
-            return QStringLiteral("view: \"цветовой\" (Option4)");
+            return QStringLiteral("view: \"цветовой\" (swatchViewChoice)");
         case View::List:
-            return QStringLiteral("view: \"текстовый\" (Option5)");
+            return QStringLiteral("view: \"текстовый\" (listViewChoice)");
         case View::Palette:
-            return QStringLiteral("view: \"палитра\" (Option6)");
+            return QStringLiteral("view: \"палитра\" (paletteViewChoice)");
         }
         return {};
     }
     QString operator()(const CaseSwitch& a) const {
-        return a.upperCase ? QStringLiteral("case: upper (Option7)")
-                           : QStringLiteral("case: lower (Option8)");
+        return a.upperCase ? QStringLiteral("case: upper (upperCaseButton)")
+                           : QStringLiteral("case: lower (lowerCaseButton)");
     }
     QString operator()(const Copy& a) const {
         static const char* const readouts[] = {"decimal value", "hex code", "name"};

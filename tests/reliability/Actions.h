@@ -104,7 +104,7 @@ using Action = std::variant<TrackBarKey, ThumbDrag, ChannelClick, SwatchClick, L
                             PalettePress, ViewSwitch, CaseSwitch, Copy, WindowDrag, OpenAbout,
                             CloseAbout, LinkClick, DismissNotice, BrowserReach, ClipboardTakenOver>;
 
-// One line that a person can follow by hand, such as "Slider2: key PgUp".
+// One line that a person can follow by hand, such as "greenTrackBar: key PgUp".
 QString describe(const Action& action);
 
 } // namespace reliability

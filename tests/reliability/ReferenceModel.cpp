@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
 
 namespace reliability {
 
@@ -13,9 +12,8 @@ using namespace reference;
 
 namespace {
 
-constexpr int kStripAtLoad = 14184595;
-constexpr int kSmallChange = 1;
-constexpr int kLargeChange = 5;
+constexpr int kArrowStep = 1;
+constexpr int kPageStep = 5;
 // The about box's client area, 6210 × 3705 twips.
 constexpr QSize kAboutSize(6210 / kTwipsPerPixel, 3705 / kTwipsPerPixel);
 
@@ -25,14 +23,14 @@ int levelAfterKey(int level, int key) {
     switch (key) {
     case Qt::Key_Right:
     case Qt::Key_Up:
-        return std::min(level + kSmallChange, kLevelMax);
+        return std::min(level + kArrowStep, kLevelMax);
     case Qt::Key_Left:
     case Qt::Key_Down:
-        return std::max(level - kSmallChange, 0);
+        return std::max(level - kArrowStep, 0);
     case Qt::Key_PageUp:
-        return std::min(level + kLargeChange, kLevelMax);
+        return std::min(level + kPageStep, kLevelMax);
     case Qt::Key_PageDown:
-        return std::max(level - kLargeChange, 0);
+        return std::max(level - kPageStep, 0);
     case Qt::Key_Home:
         return 0;
     case Qt::Key_End:
@@ -74,53 +72,39 @@ ReferenceModel::ReferenceModel(QPoint windowPlace, QRect availableArea, QString 
     , m_homePageAddress(std::move(homePageAddress)) {
     m_state.windowPlace = windowPlace;
     m_state.clipboardText = QString::fromUtf8(kForeignClipboardText);
-    // The Load event: the strip, then Cvet from the track bars' start positions.
-    m_state.strip = kStripAtLoad;
-    cvet();
+    // The start: the colour the track bars stand at.
+    applyTrackBars();
 }
 
 void ReferenceModel::showLevels() {
-    m_state.text1 = decimalText(m_state.red);
-    m_state.text2 = decimalText(m_state.green);
-    m_state.text3 = decimalText(m_state.blue);
+    m_state.redLevel = decimalText(redOf(m_state.current));
+    m_state.greenLevel = decimalText(greenOf(m_state.current));
+    m_state.blueLevel = decimalText(blueOf(m_state.current));
 }
 
-void ReferenceModel::cvet() {
-    m_state.red = m_state.bars[0];
-    m_state.green = m_state.bars[1];
-    m_state.blue = m_state.bars[2];
+void ReferenceModel::showHexCode() {
+    m_state.hex = hexCode(hexPair(redOf(m_state.current)), hexPair(greenOf(m_state.current)),
+                          hexPair(blueOf(m_state.current)), m_state.upperCase);
+}
+
+void ReferenceModel::applyTrackBars() {
+    m_state.current = compose(m_state.bars[0], m_state.bars[1], m_state.bars[2]);
     showLevels();
-    m_state.current = compose(m_state.red, m_state.green, m_state.blue);
-    labelTextCvet();
+    refreshReadouts();
 }
 
-void ReferenceModel::labelTextCvet() {
+// The strip, the hex code, the decimal value and the table's name, or none.
+void ReferenceModel::refreshReadouts() {
     m_state.strip = m_state.current;
-    m_state.hexRed = hexPair(m_state.red);
-    m_state.hexGreen = hexPair(m_state.green);
-    m_state.hexBlue = hexPair(m_state.blue);
-    m_state.hexCode = hexCode(m_state.hexRed, m_state.hexGreen, m_state.hexBlue, m_state.upperCase);
-    m_state.text6 = m_state.hexCode;
-    m_state.text5 = decimalText(m_state.current);
-    nameRefresh();
+    showHexCode();
+    m_state.decimal = decimalText(m_state.current);
+    m_state.name = nameOf(m_state.current);
 }
 
-void ReferenceModel::nameRefresh() {
-    if (m_state.last != m_state.current)
-        m_state.colorName.clear();
-    m_state.last = m_state.current;
-    if (const QString name = nameOf(m_state.current); !name.isEmpty())
-        m_state.colorName = name;
-    m_state.text7 = m_state.colorName;
-}
-
-void ReferenceModel::labelTextCvetPredvar() {
-    m_state.red = redOf(m_state.picked);
-    m_state.green = greenOf(m_state.picked);
-    m_state.blue = blueOf(m_state.picked);
+void ReferenceModel::loadPickedColor(int colour) {
+    m_state.current = colour;
     showLevels();
-    m_state.bars = {m_state.red, m_state.green, m_state.blue};
-    m_state.current = m_state.picked;
+    m_state.bars = {redOf(colour), greenOf(colour), blueOf(colour)};
 }
 
 // A move by the user raises Scroll only when the thumb ends somewhere else.
@@ -128,38 +112,26 @@ void ReferenceModel::userMovesBar(int bar, int level) {
     if (m_state.bars[std::size_t(bar)] == level)
         return;
     m_state.bars[std::size_t(bar)] = level;
-    cvet();
+    applyTrackBars();
 }
 
 void ReferenceModel::swatchPick(int colour) {
-    m_state.picked = colour;
-    labelTextCvetPredvar();
-    labelTextCvet();
+    loadPickedColor(colour);
+    refreshReadouts();
 }
 
+// The list's own road: the entry's text in the name box, the decimal value before the hex code.
 void ReferenceModel::listPick(int row) {
-    m_state.picked = listDatum(row);
-    m_state.red = redOf(m_state.picked);
-    m_state.green = greenOf(m_state.picked);
-    m_state.blue = blueOf(m_state.picked);
-    showLevels();
-    m_state.bars = {m_state.red, m_state.green, m_state.blue};
-    m_state.current = m_state.picked;
-    m_state.last = m_state.picked;
+    loadPickedColor(listDatum(row));
     m_state.strip = m_state.current;
-    m_state.hexRed = hexPair(m_state.red);
-    m_state.hexGreen = hexPair(m_state.green);
-    m_state.hexBlue = hexPair(m_state.blue);
-    m_state.hexCode = hexCode(m_state.hexRed, m_state.hexGreen, m_state.hexBlue, m_state.upperCase);
-    m_state.text5 = decimalText(m_state.current);
-    m_state.text6 = m_state.hexCode;
-    m_state.text7 = listText(row);
+    m_state.decimal = decimalText(m_state.current);
+    showHexCode();
+    m_state.name = listText(row);
 }
 
 void ReferenceModel::palettePick(int colour) {
-    m_state.picked = colour;
     m_state.bars = {redOf(colour), greenOf(colour), blueOf(colour)};
-    cvet();
+    applyTrackBars();
 }
 
 // One action's effect on the model; the result names what the window did that no rule allows.
@@ -181,33 +153,18 @@ struct ModelStep {
         if (!observed.performed)
             return {};
         const int level = s.bars[std::size_t(a.bar)];
-        model.userMovesBar(a.bar, a.higherSide ? std::min(level + kLargeChange, kLevelMax)
-                                               : std::max(level - kLargeChange, 0));
+        model.userMovesBar(a.bar, a.higherSide ? std::min(level + kPageStep, kLevelMax)
+                                               : std::max(level - kPageStep, 0));
         return {};
     }
     QString operator()(const SwatchClick& a) {
         if (!inDrawingArea(kSwatchView, a.point))
             return {};
+        // Where two areas overlap, the later one lies in front and takes the click.
         const std::vector<int> areas =
             swatchAreasAt(a.point - QPoint(kPictureBorder, kPictureBorder));
-        std::set<int> colours;
-        for (int area : areas)
-            colours.insert(swatchColour(area));
-        if (colours.empty())
-            return {};
-        if (colours.size() == 1) {
-            model.swatchPick(*colours.begin());
-            return {};
-        }
-        // Where two areas overlap, either may take the click; the one that did must be one
-        // of them.
-        if (colours.count(observed.pickedAfter) == 0)
-            return QStringLiteral("a click on the pixel shared by Label%1 and Label%2 picked %3, "
-                                  "the colour of neither")
-                .arg(areas.front())
-                .arg(areas.back())
-                .arg(observed.pickedAfter);
-        model.swatchPick(observed.pickedAfter);
+        if (!areas.empty())
+            model.swatchPick(swatchColour(areas.back()));
         return {};
     }
     QString operator()(const ListClick& a) {
@@ -240,27 +197,20 @@ struct ModelStep {
     }
     QString operator()(const CaseSwitch& a) {
         s.upperCase = a.upperCase;
-        s.hexCode = hexCode(s.hexRed, s.hexGreen, s.hexBlue, s.upperCase);
-        s.text6 = s.hexCode;
+        model.showHexCode();
         return {};
     }
     QString operator()(const Copy& a) {
         s.copyChoice = a.choice;
-        const QString* shown[] = {&s.text5, &s.text6, &s.text7};
-        s.clipText = *shown[a.choice - 1];
-        s.clipboardText = s.clipText;
+        const QString* shown[] = {&s.decimal, &s.hex, &s.name};
+        s.clipboardText = *shown[a.choice - 1];
         s.clipboardOurs = true;
         return {};
     }
     QString operator()(const WindowDrag& a) {
-        s.grabX = a.grab.x() * kTwipsPerPixel;
-        s.grabY = a.grab.y() * kTwipsPerPixel;
-        for (QPoint step : a.steps) {
-            const QPoint cursor = s.windowPlace + step;
-            s.newLeft = cursor.x() * kTwipsPerPixel - s.grabX;
-            s.newTop = cursor.y() * kTwipsPerPixel - s.grabY;
-            s.windowPlace = QPoint(s.newLeft / kTwipsPerPixel, s.newTop / kTwipsPerPixel);
-        }
+        // The window goes where the pointer is, less the offset of the point grabbed.
+        for (QPoint step : a.steps)
+            s.windowPlace = (s.windowPlace + step) - a.grab;
         return {};
     }
     QString operator()(const OpenAbout&) {

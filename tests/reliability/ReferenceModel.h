@@ -14,13 +14,11 @@ namespace reliability {
 inline constexpr char kForeignClipboardText[] = "текст другой программы";
 
 // What a gesture showed that the rules leave to the screen: the colour under the pointer for a
-// palette press, which of two overlapping click areas took a click on the pixel they share, and
-// where a new about box was placed. A gesture that could not be made (no free channel on the
-// side asked for) is not performed.
+// palette press, and where a new about box was placed. A gesture that could not be made (no free
+// channel on the side asked for) is not performed.
 struct Observation {
     bool performed = true;
     int shownColour = -1;
-    int pickedAfter = -1;
     QPoint aboutPlace;
 
     static Observation notPerformed() {
@@ -33,11 +31,6 @@ struct Observation {
         observed.shownColour = colour;
         return observed;
     }
-    static Observation picked(int colour) {
-        Observation observed;
-        observed.pickedAfter = colour;
-        return observed;
-    }
     static Observation placed(QPoint aboutPlace) {
         Observation observed;
         observed.aboutPlace = aboutPlace;
@@ -47,35 +40,20 @@ struct Observation {
 
 // Everything the window ought to show and hold after each action.
 struct ExpectedState {
-    // The state record.
-    int red = 0;
-    int green = 0;
-    int blue = 0;
+    // The colour on show and the two choices that shape its readouts.
     int current = 0;
-    int last = 0;
-    int picked = 0;
-    QString hexRed;
-    QString hexGreen;
-    QString hexBlue;
-    QString hexCode;
-    QString colorName;
-    QString clipText;
-    int grabX = 0;
-    int grabY = 0;
-    int newLeft = 0;
-    int newTop = 0;
+    bool upperCase = true;
+    int copyChoice = 2; // 1 decimal, 2 hex, 3 name
 
     // The controls.
     std::array<int, 3> bars{147, 112, 216};
-    QString text1;
-    QString text2;
-    QString text3;
-    QString text5;
-    QString text6;
-    QString text7;
+    QString redLevel;
+    QString greenLevel;
+    QString blueLevel;
+    QString decimal;
+    QString hex;
+    QString name;
     int strip = 0;
-    bool upperCase = true;
-    int copyChoice = 2;
     View view = View::Swatches;
     int listCurrent = -1; // the entry the keyboard moves from; -1 before there is one
     int listSelected = -1;
@@ -95,8 +73,9 @@ struct ExpectedState {
     QStringList openedNow; // the addresses the browser opened during the last action
 };
 
-// The program as its rules describe it: the start-up, the three refresh routines, the pickers,
-// the case buttons, the copy, the dragging and the about box, applied action by action.
+// The program as its rules describe it: the start-up, the refresh of the readouts by each road a
+// colour takes, the case buttons, the copy, the dragging and the about box, applied action by
+// action.
 class ReferenceModel {
 public:
     // The window starts where it was placed; the clipboard holds another program's text; the
@@ -116,11 +95,11 @@ public:
 private:
     friend struct ModelStep;
 
-    void cvet();
-    void labelTextCvet();
-    void labelTextCvetPredvar();
-    void nameRefresh();
+    void applyTrackBars();
+    void refreshReadouts();
+    void loadPickedColor(int colour);
     void showLevels();
+    void showHexCode();
     void userMovesBar(int bar, int level);
     void swatchPick(int colour);
     void listPick(int row);

@@ -153,7 +153,7 @@ inline constexpr std::array<NamedColour, 138> kNamedColours{{
     {16777215, "white"},                // #FFFFFF
 }};
 
-// The swatch grid's click areas, Label1 to Label140: left and top edges in twips inside the
+// The swatch grid's click areas, 1 to 140: left and top edges in twips inside the
 // picture box's drawing area, column by column, seven rows to a column.
 struct AreaPlace {
     int left;

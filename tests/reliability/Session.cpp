@@ -1,7 +1,7 @@
 #include "Session.h"
 
 #include "ConfiguredAddresses.h"
-#include "support/FormDriving.h"
+#include "support/WindowDriving.h"
 
 #include <QClipboard>
 #include <QScreen>
@@ -25,9 +25,12 @@ Session::Session() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QGuiApplication::clipboard()->setText(QString::fromUtf8(kForeignClipboardText));
 
-    m_form = driving::openForm1();
-    if (m_form == nullptr)
+    m_form = std::make_unique<MainWindow>();
+    m_form->show();
+    if (!QTest::qWaitForWindowExposed(m_form.get())) {
+        m_form.reset();
         return;
+    }
     m_driver = std::make_unique<WindowDriver>(*m_form);
     m_model = std::make_unique<ReferenceModel>(m_form->pos(), availableArea(),
                                                QString::fromUtf8(configured::kMailAddress),

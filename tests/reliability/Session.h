@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-class Form1;
+class MainWindow;
 
 namespace reliability {
 
@@ -29,7 +29,7 @@ public:
     Difference step(const Action& action);
 
 private:
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<MainWindow> m_form;
     std::unique_ptr<WindowDriver> m_driver;
     std::unique_ptr<ReferenceModel> m_model;
 };

@@ -19,7 +19,7 @@ inline QList<QMessageBox*> shownNotices(QWidget* about) {
 inline int aboutWindowsInExistence() {
     int count = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String("about"))
+        if (window->objectName() == QLatin1String("aboutWindow"))
             ++count;
     return count;
 }

@@ -2,10 +2,11 @@
 
 #include "ShownWindows.h"
 #include "about/AboutBox.h"
-#include "app/Form1.h"
 #include "platform/PictureBox.h"
 #include "platform/TextBox.h"
 #include "platform/TrackBar.h"
+#include "support/WindowDriving.h"
+#include "window/MainWindow.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -65,58 +66,45 @@ int selectedRow(QListWidget* list) {
     return selected.isEmpty() ? -1 : list->row(selected.first());
 }
 
-int stripAsDrawn(Form1& form) {
+int stripAsDrawn(MainWindow& form) {
     const QImage image = form.grab(QRect(kInsideTheStrip, QSize(1, 1))).toImage();
     const QRgb rgb = image.pixel(0, 0);
     return qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb);
 }
 
-void compareStateRecord(Comparison& c, const Form1State& actual, const ExpectedState& e) {
-    c.check("RedLevel", int(actual.RedLevel), e.red);
-    c.check("GreenLevel", int(actual.GreenLevel), e.green);
-    c.check("BlueLevel", int(actual.BlueLevel), e.blue);
-    c.check("CurrentColor", actual.CurrentColor, e.current);
-    c.check("LastColor", actual.LastColor, e.last);
-    c.check("PickedColor", actual.PickedColor, e.picked);
-    c.check("HexRed", actual.HexRed, e.hexRed);
-    c.check("HexGreen", actual.HexGreen, e.hexGreen);
-    c.check("HexBlue", actual.HexBlue, e.hexBlue);
-    c.check("HexCode", actual.HexCode, e.hexCode);
-    c.check("ColorName", actual.ColorName, e.colorName);
-    c.check("ClipText", actual.ClipText, e.clipText);
-    c.check("Dragging", int(actual.Dragging), 0);
-    c.check("GrabX", int(actual.GrabX), e.grabX);
-    c.check("GrabY", int(actual.GrabY), e.grabY);
-    c.check("NewLeft", int(actual.NewLeft), e.newLeft);
-    c.check("NewTop", int(actual.NewTop), e.newTop);
+void compareShownColor(Comparison& c, const ShownColor& shown, const ExpectedState& e) {
+    c.check("the colour on show", int(shown.value), e.current);
+    c.check("the upper case chosen", shown.letterCase == color::LetterCase::Upper, e.upperCase);
+    c.check("the readout the copy takes", int(shown.copyChoice) + 1, e.copyChoice);
 }
 
-void compareControls(Comparison& c, Form1& form, const ExpectedState& e) {
-    const Form1Controls& ui = form.controls();
-    c.check("Slider1's position", ui.Slider1->position(), e.bars[0]);
-    c.check("Slider2's position", ui.Slider2->position(), e.bars[1]);
-    c.check("Slider3's position", ui.Slider3->position(), e.bars[2]);
-    c.check("Text1", ui.Text1->text(), e.text1);
-    c.check("Text2", ui.Text2->text(), e.text2);
-    c.check("Text3", ui.Text3->text(), e.text3);
-    c.check("Text5", ui.Text5->text(), e.text5);
-    c.check("Text6", ui.Text6->text(), e.text6);
-    c.check("Text7", ui.Text7->text(), e.text7);
-    c.check("the colour strip's background", ui.Picture1->backgroundColor(), e.strip);
+void compareControls(Comparison& c, MainWindow& form, const ExpectedState& e) {
+    const MainWindowControls& ui = form.controls();
+    c.check("the red track bar's position", ui.redTrackBar->position(), e.bars[0]);
+    c.check("the green track bar's position", ui.greenTrackBar->position(), e.bars[1]);
+    c.check("the blue track bar's position", ui.blueTrackBar->position(), e.bars[2]);
+    c.check("the red level box", ui.redLevelBox->text(), e.redLevel);
+    c.check("the green level box", ui.greenLevelBox->text(), e.greenLevel);
+    c.check("the blue level box", ui.blueLevelBox->text(), e.blueLevel);
+    c.check("the decimal box", ui.decimalBox->text(), e.decimal);
+    c.check("the hex box", ui.hexBox->text(), e.hex);
+    c.check("the name box", ui.nameBox->text(), e.name);
+    c.check("the colour strip's background", ui.colorStrip->backgroundColor(), e.strip);
     c.check("the colour strip as drawn", stripAsDrawn(form), e.strip);
-    c.check("Option7 (upper case) selected", ui.Option7->isChecked(), e.upperCase);
-    c.check("Option8 (lower case) selected", ui.Option8->isChecked(), !e.upperCase);
-    c.check("Option1 selected", ui.Option1->isChecked(), e.copyChoice == 1);
-    c.check("Option2 selected", ui.Option2->isChecked(), e.copyChoice == 2);
-    c.check("Option3 selected", ui.Option3->isChecked(), e.copyChoice == 3);
-    c.check("Option4 selected", ui.Option4->isChecked(), e.view == View::Swatches);
-    c.check("Option5 selected", ui.Option5->isChecked(), e.view == View::List);
-    c.check("Option6 selected", ui.Option6->isChecked(), e.view == View::Palette);
-    c.check("the swatch grid shown", ui.Picture3->isVisible(), e.view == View::Swatches);
-    c.check("the list shown", ui.List1->isVisible(), e.view == View::List);
-    c.check("the palette shown", ui.Picture2->isVisible(), e.view == View::Palette);
-    c.check("the list's current entry", ui.List1->currentRow(), e.listCurrent);
-    c.check("the list's selected entry", selectedRow(ui.List1), e.listSelected);
+    c.check("the upper case button pressed", ui.upperCaseButton->isChecked(), e.upperCase);
+    c.check("the lower case button pressed", ui.lowerCaseButton->isChecked(), !e.upperCase);
+    c.check("the decimal copy choice selected", ui.copyDecimalChoice->isChecked(),
+            e.copyChoice == 1);
+    c.check("the hex copy choice selected", ui.copyHexChoice->isChecked(), e.copyChoice == 2);
+    c.check("the name copy choice selected", ui.copyNameChoice->isChecked(), e.copyChoice == 3);
+    c.check("the swatch view chosen", ui.swatchViewChoice->isChecked(), e.view == View::Swatches);
+    c.check("the list view chosen", ui.listViewChoice->isChecked(), e.view == View::List);
+    c.check("the palette view chosen", ui.paletteViewChoice->isChecked(), e.view == View::Palette);
+    c.check("the swatch grid shown", ui.swatchView->isVisible(), e.view == View::Swatches);
+    c.check("the list shown", ui.nameList->isVisible(), e.view == View::List);
+    c.check("the palette shown", ui.paletteView->isVisible(), e.view == View::Palette);
+    c.check("the list's current entry", ui.nameList->currentRow(), e.listCurrent);
+    c.check("the list's selected entry", selectedRow(ui.nameList), e.listSelected);
     c.check("the main window shown", form.isVisible(), true);
     c.check("the main window's place", form.pos(), e.windowPlace);
 }
@@ -130,7 +118,7 @@ void compareClipboard(Comparison& c, const ExpectedState& e) {
                 QStringList{QStringLiteral("text/plain")});
 }
 
-void compareAboutBox(Comparison& c, Form1& form, const ExpectedState& e,
+void compareAboutBox(Comparison& c, MainWindow& form, const ExpectedState& e,
                      const QStringList& openedNow) {
     about::AboutBox& box = form.aboutBox();
     QWidget* about = box.window();
@@ -153,10 +141,10 @@ void compareAboutBox(Comparison& c, Form1& form, const ExpectedState& e,
 
 } // namespace
 
-Difference firstDifference(Form1& form, const ExpectedState& expected,
+Difference firstDifference(MainWindow& form, const ExpectedState& expected,
                            const QStringList& openedNow) {
     Comparison comparison;
-    compareStateRecord(comparison, form.state(), expected);
+    compareShownColor(comparison, form.shownColor(), expected);
     compareControls(comparison, form, expected);
     compareClipboard(comparison, expected);
     compareAboutBox(comparison, form, expected, openedNow);

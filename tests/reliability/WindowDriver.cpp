@@ -2,7 +2,7 @@
 
 #include "ShownWindows.h"
 #include "about/AboutBox.h"
-#include "support/FormDriving.h"
+#include "support/WindowDriving.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -65,12 +65,12 @@ void deleteClosedWindows() {
 } // namespace
 
 struct WindowDriver::Performer {
-    Form1& form;
+    MainWindow& form;
     AddressCatcher& browser;
-    const Form1Controls& ui = form.controls();
+    const MainWindowControls& ui = form.controls();
 
     platform::TrackBar* bar(int index) const {
-        platform::TrackBar* const bars[] = {ui.Slider1, ui.Slider2, ui.Slider3};
+        platform::TrackBar* const bars[] = {ui.redTrackBar, ui.greenTrackBar, ui.blueTrackBar};
         return bars[index];
     }
 
@@ -122,53 +122,54 @@ struct WindowDriver::Performer {
     }
 
     Observation operator()(const SwatchClick& a) const {
-        clickAt(ui.Picture3, a.point);
-        return Observation::picked(form.state().PickedColor);
+        clickAt(ui.swatchView, a.point);
+        return {};
     }
 
     Observation operator()(const ListClick& a) const {
         // The user scrolls the entry into sight, then clicks it where it is drawn.
-        QListWidgetItem* item = ui.List1->item(a.row);
-        ui.List1->scrollToItem(item);
-        clickAt(ui.List1->viewport(), ui.List1->visualItemRect(item).center());
+        QListWidgetItem* item = ui.nameList->item(a.row);
+        ui.nameList->scrollToItem(item);
+        clickAt(ui.nameList->viewport(), ui.nameList->visualItemRect(item).center());
         return {};
     }
 
     Observation operator()(const ListKey& a) const {
-        focus(ui.List1);
-        QTest::keyClick(ui.List1, Qt::Key(a.key));
+        focus(ui.nameList);
+        QTest::keyClick(ui.nameList, Qt::Key(a.key));
         return {};
     }
 
     Observation operator()(const PalettePress& a) const {
         const Observation observed =
-            Observation::shown(valueOfRgb(shownAt(ui.Picture2, QPointF(a.point))));
+            Observation::shown(valueOfRgb(shownAt(ui.paletteView, QPointF(a.point))));
         const auto button = Qt::MouseButton(a.button);
-        pressAt(ui.Picture2, a.point, button);
+        pressAt(ui.paletteView, a.point, button);
         QPoint pointer = a.point;
         for (QPoint move : a.heldMoves) {
             pointer = move;
-            moveHeld(ui.Picture2, pointer);
+            moveHeld(ui.paletteView, pointer);
         }
-        releaseAt(ui.Picture2, pointer, button);
+        releaseAt(ui.paletteView, pointer, button);
         return observed;
     }
 
     Observation operator()(const ViewSwitch& a) const {
-        QRadioButton* const options[] = {ui.Option4, ui.Option5, ui.Option6};
+        QRadioButton* const options[] = {ui.swatchViewChoice, ui.listViewChoice,
+                                         ui.paletteViewChoice};
         clickCentre(options[int(a.view)]);
         return {};
     }
 
     Observation operator()(const CaseSwitch& a) const {
-        clickCentre(a.upperCase ? ui.Option7 : ui.Option8);
+        clickCentre(a.upperCase ? ui.upperCaseButton : ui.lowerCaseButton);
         return {};
     }
 
     Observation operator()(const Copy& a) const {
-        QRadioButton* const choices[] = {ui.Option1, ui.Option2, ui.Option3};
+        QRadioButton* const choices[] = {ui.copyDecimalChoice, ui.copyHexChoice, ui.copyNameChoice};
         clickCentre(choices[a.choice - 1]);
-        clickCentre(ui.Command2);
+        clickCentre(ui.copyButton);
         return {};
     }
 
@@ -183,7 +184,7 @@ struct WindowDriver::Performer {
     }
 
     Observation operator()(const OpenAbout&) const {
-        clickCentre(ui.Command3);
+        clickCentre(ui.helpButton);
         QWidget* about = aboutWindow();
         if (about == nullptr || !QTest::qWaitForWindowExposed(about))
             return {};
@@ -199,8 +200,9 @@ struct WindowDriver::Performer {
 
     Observation operator()(const LinkClick& a) const {
         if (QWidget* about = aboutWindow())
-            clickCentre(about->findChild<QWidget*>(
-                a.link == Link::Mail ? QStringLiteral("Label9") : QStringLiteral("Label10")));
+            clickCentre(about->findChild<QWidget*>(a.link == Link::Mail
+                                                       ? QStringLiteral("mailLink")
+                                                       : QStringLiteral("homePageLink")));
         return {};
     }
 
@@ -240,7 +242,7 @@ struct WindowDriver::Performer {
     }
 };
 
-WindowDriver::WindowDriver(Form1& form)
+WindowDriver::WindowDriver(MainWindow& form)
     : m_form(form) {
     m_browser.setReachable(true);
 }

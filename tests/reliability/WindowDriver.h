@@ -3,7 +3,7 @@
 #include "AddressCatcher.h"
 #include "ReferenceModel.h"
 
-class Form1;
+class MainWindow;
 
 namespace reliability {
 
@@ -12,7 +12,7 @@ namespace reliability {
 // Where the rules leave something to the screen, it notes what the screen showed.
 class WindowDriver {
 public:
-    explicit WindowDriver(Form1& form);
+    explicit WindowDriver(MainWindow& form);
 
     Observation perform(const Action& action);
 
@@ -22,7 +22,7 @@ public:
 private:
     struct Performer;
 
-    Form1& m_form;
+    MainWindow& m_form;
     AddressCatcher m_browser;
 };
 

@@ -1,9 +1,9 @@
 #include "AddressCatcher.h"
 #include "ConfiguredAddresses.h"
 #include "about/AboutBox.h"
-#include "platform/ClickArea.h"
 #include "platform/TextBox.h"
-#include "support/FormDriving.h"
+#include "support/MainWindowFixture.h"
+#include "support/WindowDriving.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -61,11 +61,10 @@ class BrokenBrowser : public QObject {
 // between copies, and a browser that cannot be reached or goes away. Nothing crashes; a copy
 // always leaves exactly the readout on the clipboard, and an address that cannot be opened is
 // named in the about box's message.
-class TestEnvironmentFaults : public QObject {
+class TestEnvironmentFaults : public MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void init();
     void cleanup();
 
     void copyAfterAnotherProgramTookTheClipboard_data();
@@ -74,38 +73,30 @@ private slots:
     void unreachableBrowserIsNamedInAMessage();
 
 private:
-    const Form1Controls& ui() const { return m_form->controls(); }
     QStringList readouts() const;
     QWidget* openAbout();
     void clickLink(const char* name);
-
-    std::unique_ptr<Form1> m_form;
 };
-
-void TestEnvironmentFaults::init() {
-    m_form = openForm1();
-    QVERIFY(m_form);
-}
 
 void TestEnvironmentFaults::cleanup() {
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    m_form.reset();
+    MainWindowFixture::cleanup();
 }
 
 QStringList TestEnvironmentFaults::readouts() const {
-    return {ui().Text1->text(), ui().Text2->text(), ui().Text3->text(),
-            ui().Text5->text(), ui().Text6->text(), ui().Text7->text()};
+    return {ui().redLevelBox->text(), ui().greenLevelBox->text(), ui().blueLevelBox->text(),
+            ui().decimalBox->text(),  ui().hexBox->text(),        ui().nameBox->text()};
 }
 
 QWidget* TestEnvironmentFaults::openAbout() {
-    clickAt(ui().Command3, ui().Command3->rect().center());
-    QWidget* about = m_form->aboutBox().window();
+    clickAt(ui().helpButton, ui().helpButton->rect().center());
+    QWidget* about = mainWindow().aboutBox().window();
     return about != nullptr && QTest::qWaitForWindowExposed(about) ? about : nullptr;
 }
 
 void TestEnvironmentFaults::clickLink(const char* name) {
-    QWidget* link = m_form->aboutBox().window()->findChild<QWidget*>(QLatin1String(name));
+    QWidget* link = mainWindow().aboutBox().window()->findChild<QWidget*>(QLatin1String(name));
     QVERIFY(link != nullptr);
     clickAt(link, link->rect().center());
 }
@@ -124,7 +115,7 @@ void TestEnvironmentFaults::copyAfterAnotherProgramTookTheClipboard() {
 
     QClipboard* clipboard = QGuiApplication::clipboard();
     auto copy = [this] {
-        clickAt(ui().Command2, ui().Command2->rect().center());
+        clickAt(ui().copyButton, ui().copyButton->rect().center());
     };
     auto holdsOnly = [clipboard](const QString& text) {
         return clipboard->text() == text && clipboard->mimeData() != nullptr &&
@@ -137,11 +128,10 @@ void TestEnvironmentFaults::copyAfterAnotherProgramTookTheClipboard() {
 
     // Taken over again between two copies, with the joined Cyrillic name chosen this time.
     anotherProgramTakesTheClipboard(takeover);
-    clickAt(m_form->findChild<platform::ClickArea*>(QStringLiteral("Label130")), QPoint(6, 6));
-    clickAt(ui().Option3, ui().Option3->rect().center());
+    clickSwatch(ui().swatchView, 130);
+    clickAt(ui().copyNameChoice, ui().copyNameChoice->rect().center());
     copy();
     QVERIFY(holdsOnly(QStringLiteral("magenta или fuchsia")));
-    QCOMPARE(m_form->state().ClipText, QStringLiteral("magenta или fuchsia"));
 }
 
 void TestEnvironmentFaults::unreachableBrowserIsNamedInAMessage_data() {
@@ -171,14 +161,14 @@ void TestEnvironmentFaults::unreachableBrowserIsNamedInAMessage() {
 
     QStringList expectedNotices;
     if (fault == QLatin1String("gone")) {
-        clickLink("Label9");
+        clickLink("mailLink");
         QCOMPARE(browser->takeOpened(), QStringList{QString::fromUtf8(configured::kMailAddress)});
         browser.reset(); // the registration goes with it
     } else {
-        clickLink("Label9");
+        clickLink("mailLink");
         expectedNotices << QString::fromUtf8(configured::kMailAddress);
     }
-    clickLink("Label10");
+    clickLink("homePageLink");
     expectedNotices << QString::fromUtf8(configured::kHomePageAddress);
 
     const QList<QMessageBox*> notices = about->findChildren<QMessageBox*>();
@@ -188,14 +178,14 @@ void TestEnvironmentFaults::unreachableBrowserIsNamedInAMessage() {
         QVERIFY2(notices.at(i)->text().contains(expectedNotices.at(i)),
                  qPrintable(notices.at(i)->text()));
     }
-    QCOMPARE(m_form->aboutBox().window(), about);
-    QVERIFY(m_form->aboutBox().browser() != nullptr);
+    QCOMPARE(mainWindow().aboutBox().window(), about);
+    QVERIFY(mainWindow().aboutBox().browser() != nullptr);
     QCOMPARE(readouts(), before);
 
     // Once a browser can be reached again, the links open their addresses again.
     AddressCatcher back;
     back.setReachable(true);
-    clickLink("Label10");
+    clickLink("homePageLink");
     QCOMPARE(back.takeOpened(), QStringList{QString::fromUtf8(configured::kHomePageAddress)});
     QCOMPARE(about->findChildren<QMessageBox*>().size(), expectedNotices.size());
 }

@@ -3,9 +3,9 @@
 #include "ProcessMemory.h"
 #include "RunSettings.h"
 #include "Session.h"
-#include "app/Form1.h"
 #include "platform/TextBox.h"
-#include "support/FormDriving.h"
+#include "support/WindowDriving.h"
+#include "window/MainWindow.h"
 
 #include <QElapsedTimer>
 #include <QScreen>
@@ -77,11 +77,12 @@ void TestRandomActions::layoutScalesWithTheScreen() {
     // The layout keeps its places in logical pixels; the screen's scale multiplies them.
     bool ok = false;
     const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    const std::unique_ptr<Form1> form = driving::openForm1();
-    QVERIFY(form);
+    const auto form = std::make_unique<MainWindow>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QCOMPARE(form->devicePixelRatioF(), ok ? factor : 1.0);
     QCOMPARE(form->size(), QSize(410, 252));
-    QCOMPARE(form->controls().Text5->geometry(), QRect(291, 42, 106, 19));
+    QCOMPARE(form->controls().decimalBox->geometry(), QRect(291, 42, 106, 19));
     const QImage drawn = form->grab().toImage();
     QCOMPARE(drawn.size(), (QSizeF(410, 252) * form->devicePixelRatioF()).toSize());
 }

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "app/Form1.h"
+#include "pickers/NamedColorList.h"
+#include "pickers/PalettePicker.h"
+#include "pickers/SwatchGrid.h"
 #include "platform/PictureBox.h"
 #include "platform/TrackBar.h"
+#include "window/MainWindow.h"
 
 #include <QListWidget>
 #include <QTest>
@@ -10,16 +13,8 @@
 
 #include <memory>
 
-// Shared steps of the window tests: open the main window, and drive it as a user does.
+// Shared steps of the window tests: drive the main window as a user does.
 namespace driving {
-
-inline std::unique_ptr<Form1> openForm1() {
-    auto form = std::make_unique<Form1>();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        return nullptr;
-    return form;
-}
 
 // Home, then page steps and arrow steps up to the level, from the keyboard.
 inline void moveTo(platform::TrackBar* bar, int level) {
@@ -82,6 +77,12 @@ inline void moveTo(QWidget* widget, QPoint point) {
 inline void clickAt(QWidget* widget, QPoint point, Qt::MouseButton button = Qt::LeftButton) {
     pressAt(widget, point, button);
     releaseAt(widget, point, button);
+}
+
+// Clicks the middle of a swatch's click area, through the window as the pointer clicks. The
+// middle of an area lies in its own cell, clear of its neighbours.
+inline void clickSwatch(pickers::SwatchGrid* grid, int number) {
+    clickAt(grid->drawingArea(), pickers::SwatchGrid::areaRect(number).center());
 }
 
 // Clicks an entry of the list where it is drawn, scrolling it into view first.

@@ -1,7 +1,8 @@
 #include "platform/PictureBox.h"
 #include "platform/TextBox.h"
 #include "platform/TrackBar.h"
-#include "support/FormDriving.h"
+#include "support/MainWindowFixture.h"
+#include "support/WindowDriving.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -12,13 +13,10 @@
 #include <memory>
 
 // The track bars drive every readout, through real keys and mouse moves.
-class TestTrackBars : public QObject {
+class TestTrackBars : public MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void keysMoveAndRefresh_data();
     void keysMoveAndRefresh();
     void redToZeroAtStart();
@@ -32,31 +30,19 @@ private slots:
     void lowerCaseChoiceAppliesToSliderMoves();
 
 private:
-    const Form1Controls& ui() const { return m_form->controls(); }
     platform::TrackBar* bar(int channel) const;
     void moveTo(platform::TrackBar* bar, int level);
     QRect thumbOf(platform::TrackBar* bar) const;
     void compareReadouts(int red, int green, int blue);
-
-    std::unique_ptr<Form1> m_form;
 };
-
-void TestTrackBars::init() {
-    m_form = driving::openForm1();
-    QVERIFY(m_form);
-}
 
 void TestTrackBars::moveTo(platform::TrackBar* bar, int level) {
     driving::moveTo(bar, level);
     QCOMPARE(bar->position(), level);
 }
 
-void TestTrackBars::cleanup() {
-    m_form.reset();
-}
-
 platform::TrackBar* TestTrackBars::bar(int channel) const {
-    return channel == 0 ? ui().Slider1 : channel == 1 ? ui().Slider2 : ui().Slider3;
+    return channel == 0 ? ui().redTrackBar : channel == 1 ? ui().greenTrackBar : ui().blueTrackBar;
 }
 
 QRect TestTrackBars::thumbOf(platform::TrackBar* bar) const {
@@ -77,16 +63,16 @@ QRect TestTrackBars::thumbOf(platform::TrackBar* bar) const {
 void TestTrackBars::compareReadouts(int red, int green, int blue) {
     const int value = red + 256 * green + 65536 * blue;
     const QString code = driving::codeOf(value);
-    QCOMPARE(ui().Slider1->position(), red);
-    QCOMPARE(ui().Slider2->position(), green);
-    QCOMPARE(ui().Slider3->position(), blue);
-    QCOMPARE(ui().Text1->text(), QString::number(red));
-    QCOMPARE(ui().Text2->text(), QString::number(green));
-    QCOMPARE(ui().Text3->text(), QString::number(blue));
-    QCOMPARE(ui().Text5->text(), QString::number(value));
-    QCOMPARE(ui().Text6->text(), code);
-    QCOMPARE(ui().Picture1->backgroundColor(), value);
-    QCOMPARE(m_form->state().CurrentColor, value);
+    QCOMPARE(ui().redTrackBar->position(), red);
+    QCOMPARE(ui().greenTrackBar->position(), green);
+    QCOMPARE(ui().blueTrackBar->position(), blue);
+    QCOMPARE(ui().redLevelBox->text(), QString::number(red));
+    QCOMPARE(ui().greenLevelBox->text(), QString::number(green));
+    QCOMPARE(ui().blueLevelBox->text(), QString::number(blue));
+    QCOMPARE(ui().decimalBox->text(), QString::number(value));
+    QCOMPARE(ui().hexBox->text(), code);
+    QCOMPARE(ui().colorStrip->backgroundColor(), value);
+    QCOMPARE(mainWindow().shownColor().value, value);
 }
 
 void TestTrackBars::keysMoveAndRefresh_data() {
@@ -113,39 +99,35 @@ void TestTrackBars::keysMoveAndRefresh() {
     int levels[] = {147, 112, 216};
     levels[channel] = level;
     compareReadouts(levels[0], levels[1], levels[2]);
-    QCOMPARE(m_form->state().PickedColor, 0);
 }
 
 void TestTrackBars::redToZeroAtStart() {
-    moveTo(ui().Slider1, 0);
-    QCOMPARE(ui().Text1->text(), QStringLiteral("0"));
-    QCOMPARE(ui().Text6->text(), QStringLiteral("#0070D8"));
-    QCOMPARE(ui().Text5->text(), QStringLiteral("14184448"));
-    QCOMPARE(ui().Slider2->position(), 112);
-    QCOMPARE(ui().Slider3->position(), 216);
-    QCOMPARE(m_form->state().PickedColor, 0);
+    moveTo(ui().redTrackBar, 0);
+    QCOMPARE(ui().redLevelBox->text(), QStringLiteral("0"));
+    QCOMPARE(ui().hexBox->text(), QStringLiteral("#0070D8"));
+    QCOMPARE(ui().decimalBox->text(), QStringLiteral("14184448"));
+    QCOMPARE(ui().greenTrackBar->position(), 112);
+    QCOMPARE(ui().blueTrackBar->position(), 216);
 }
 
 void TestTrackBars::greenPairsAt15And16() {
-    moveTo(ui().Slider2, 15);
-    QCOMPARE(m_form->state().HexGreen, QStringLiteral("0F"));
-    QCOMPARE(ui().Text6->text(), QStringLiteral("#930FD8"));
-    QTest::keyClick(ui().Slider2, Qt::Key_Right);
-    QCOMPARE(m_form->state().HexGreen, QStringLiteral("10"));
-    QCOMPARE(ui().Text6->text(), QStringLiteral("#9310D8"));
+    moveTo(ui().greenTrackBar, 15);
+    QCOMPARE(ui().hexBox->text(), QStringLiteral("#930FD8"));
+    QTest::keyClick(ui().greenTrackBar, Qt::Key_Right);
+    QCOMPARE(ui().hexBox->text(), QStringLiteral("#9310D8"));
 }
 
 void TestTrackBars::channelClickMovesByFive() {
-    QSignalSpy scrolls(ui().Slider1, &platform::TrackBar::scrolled);
-    const QRect thumb = thumbOf(ui().Slider1);
+    QSignalSpy scrolls(ui().redTrackBar, &platform::TrackBar::scrolled);
+    const QRect thumb = thumbOf(ui().redTrackBar);
     const QPoint leftOfThumb(thumb.left() - 20, thumb.center().y());
-    QTest::mouseClick(ui().Slider1, Qt::LeftButton, {}, leftOfThumb);
+    QTest::mouseClick(ui().redTrackBar, Qt::LeftButton, {}, leftOfThumb);
     QCOMPARE(scrolls.count(), 1);
     compareReadouts(142, 112, 216);
 }
 
 void TestTrackBars::thumbDragRefreshesOncePerMove() {
-    platform::TrackBar* red = ui().Slider1;
+    platform::TrackBar* red = ui().redTrackBar;
     QSignalSpy scrolls(red, &platform::TrackBar::scrolled);
     const QPoint start = thumbOf(red).center();
     QTest::mousePress(red, Qt::LeftButton, {}, start);
@@ -154,7 +136,7 @@ void TestTrackBars::thumbDragRefreshesOncePerMove() {
         QTest::mouseMove(red, start - QPoint(10 * step, 0));
         seen << red->position();
         // The readouts follow the thumb while it moves, not only at the release.
-        QCOMPARE(ui().Text1->text(), QString::number(red->position()));
+        QCOMPARE(ui().redLevelBox->text(), QString::number(red->position()));
     }
     QTest::mouseRelease(red, Qt::LeftButton, {}, start - QPoint(60, 0));
     QCOMPARE(scrolls.count(), seen.size());
@@ -163,12 +145,12 @@ void TestTrackBars::thumbDragRefreshesOncePerMove() {
 }
 
 void TestTrackBars::positionSetByCodeRunsNoRefresh() {
-    QSignalSpy scrolls(ui().Slider1, &platform::TrackBar::scrolled);
-    ui().Slider1->setPosition(10);
+    QSignalSpy scrolls(ui().redTrackBar, &platform::TrackBar::scrolled);
+    ui().redTrackBar->setPosition(10);
     QCOMPARE(scrolls.count(), 0);
-    QCOMPARE(ui().Text1->text(), QStringLiteral("147"));
-    QCOMPARE(ui().Text5->text(), QStringLiteral("14184595"));
-    QCOMPARE(m_form->state().RedLevel, 147);
+    QCOMPARE(ui().redLevelBox->text(), QStringLiteral("147"));
+    QCOMPARE(ui().decimalBox->text(), QStringLiteral("14184595"));
+    QCOMPARE(mainWindow().shownColor().value, 14184595);
 }
 
 void TestTrackBars::namesFollowTheLevels_data() {
@@ -195,33 +177,31 @@ void TestTrackBars::namesFollowTheLevels() {
     QFETCH(int, blue);
     QFETCH(QString, name);
 
-    moveTo(ui().Slider1, red);
-    moveTo(ui().Slider2, green);
-    moveTo(ui().Slider3, blue);
-    QCOMPARE(ui().Text7->text(), name);
-    QCOMPARE(m_form->state().ColorName, name);
-    QCOMPARE(m_form->state().LastColor, red + 256 * green + 65536 * blue);
+    moveTo(ui().redTrackBar, red);
+    moveTo(ui().greenTrackBar, green);
+    moveTo(ui().blueTrackBar, blue);
+    QCOMPARE(ui().nameBox->text(), name);
 }
 
 void TestTrackBars::nameDoesNotOutliveItsColour() {
-    moveTo(ui().Slider1, 0);
-    moveTo(ui().Slider2, 0);
-    moveTo(ui().Slider3, 0);
-    QCOMPARE(ui().Text7->text(), QStringLiteral("black"));
-    QTest::keyClick(ui().Slider1, Qt::Key_Right);
-    QCOMPARE(ui().Text7->text(), QString());
-    QTest::keyClick(ui().Slider1, Qt::Key_Left);
-    QCOMPARE(ui().Text7->text(), QStringLiteral("black"));
+    moveTo(ui().redTrackBar, 0);
+    moveTo(ui().greenTrackBar, 0);
+    moveTo(ui().blueTrackBar, 0);
+    QCOMPARE(ui().nameBox->text(), QStringLiteral("black"));
+    QTest::keyClick(ui().redTrackBar, Qt::Key_Right);
+    QCOMPARE(ui().nameBox->text(), QString());
+    QTest::keyClick(ui().redTrackBar, Qt::Key_Left);
+    QCOMPARE(ui().nameBox->text(), QStringLiteral("black"));
 }
 
 void TestTrackBars::lowerCaseChoiceAppliesToSliderMoves() {
-    QTest::mouseClick(ui().Option8, Qt::LeftButton);
-    QVERIFY(!ui().Option7->isChecked());
+    QTest::mouseClick(ui().lowerCaseButton, Qt::LeftButton);
+    QVERIFY(!ui().upperCaseButton->isChecked());
     for (int channel = 0; channel < 3; ++channel)
         QTest::keyClick(bar(channel), Qt::Key_End);
-    QCOMPARE(ui().Text6->text(), QStringLiteral("#ffffff"));
-    QCOMPARE(ui().Text5->text(), QStringLiteral("16777215"));
-    QCOMPARE(ui().Text7->text(), QStringLiteral("white"));
+    QCOMPARE(ui().hexBox->text(), QStringLiteral("#ffffff"));
+    QCOMPARE(ui().decimalBox->text(), QStringLiteral("16777215"));
+    QCOMPARE(ui().nameBox->text(), QStringLiteral("white"));
 }
 
 QTEST_MAIN(TestTrackBars)

@@ -1,0 +1,285 @@
+#include "about/AboutBox.h"
+#include "platform/PictureBox.h"
+#include "platform/TextBox.h"
+#include "platform/TrackBar.h"
+#include "support/MainWindowFixture.h"
+#include "support/WindowDriving.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+// The main window as it opens: window settings, the inventory of controls and the first screen.
+class TestMainWindow : public MainWindowFixture {
+    Q_OBJECT
+
+private slots:
+    void windowIsBorderlessFixedAndCentred();
+    void controlsStandAtTheirPlaces_data();
+    void controlsStandAtTheirPlaces();
+    void staticSettings();
+    void firstScreen();
+    void optionGroupsAreIndependent_data();
+    void optionGroupsAreIndependent();
+    void helpButtonHoldsTheFocusAndTabFollowsTheOrder();
+    void spaceBarRightAfterStartOpensTheAboutBox();
+    void exitButtonLeavesTheEventLoop();
+    void exitEndsTheAboutBoxAsWell();
+    void closeRequestLeavesTheEventLoop();
+};
+
+void TestMainWindow::windowIsBorderlessFixedAndCentred() {
+    QVERIFY(mainWindow().windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(mainWindow().windowTitle(), QStringLiteral("Тонарик ver. 2.0"));
+    QCOMPARE(mainWindow().size(), QSize(410, 252));
+    QCOMPARE(mainWindow().minimumSize(), QSize(410, 252));
+    QCOMPARE(mainWindow().maximumSize(), QSize(410, 252));
+    QVERIFY(!mainWindow().windowIcon().availableSizes().isEmpty());
+    const QRect screen = mainWindow().screen()->availableGeometry();
+    QVERIFY(qAbs(mainWindow().frameGeometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(mainWindow().frameGeometry().center().y() - screen.center().y()) <= 1);
+}
+
+void TestMainWindow::controlsStandAtTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("place"); // logical pixels inside the container
+    QTest::addColumn<QString>("toolTip");
+
+    const QString copyChoice = QStringLiteral(" Выбор для копирования в буфер обмена ");
+    auto row = [](const char* name, const char* container, QRect place, const QString& tip) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(container) << place
+                            << tip;
+    };
+    row("viewFrame", "mainWindow", {6, 6, 258, 132}, {});
+    row("swatchViewChoice", "viewFrame", {6, 15, 70, 19}, {});
+    row("listViewChoice", "viewFrame", {84, 15, 76, 19}, {});
+    row("paletteViewChoice", "viewFrame", {168, 15, 64, 19}, {});
+    row("swatchView", "viewFrame", {7, 39, 244, 87},
+        QStringLiteral(" Стандартный набор цветов браузера "));
+    row("paletteView", "viewFrame", {8, 40, 243, 86}, QStringLiteral(" Палитра цветов "));
+    row("nameList", "viewFrame", {8, 41, 242, 82}, {});
+    row("helpButton", "mainWindow", {277, 18, 57, 19},
+        QStringLiteral(" Кнопка для особо одарённых "));
+    row("exitButton", "mainWindow", {340, 18, 57, 19}, {});
+    row("copyDecimalChoice", "mainWindow", {274, 44, 16, 16}, copyChoice);
+    row("decimalBox", "mainWindow", {291, 42, 106, 19},
+        QStringLiteral(" Десятичное значение цвета "));
+    row("copyHexChoice", "mainWindow", {274, 68, 16, 16}, copyChoice);
+    row("hexBox", "mainWindow", {291, 66, 88, 19},
+        QStringLiteral(" Шестнадцатеричное значение цвета "));
+    row("caseButtons", "mainWindow", {380, 66, 22, 23}, {});
+    row("upperCaseButton", "caseButtons", {1, 1, 16, 10},
+        QStringLiteral(" Отображать в верхнем регистре "));
+    row("lowerCaseButton", "caseButtons", {2, 10, 16, 10},
+        QStringLiteral(" Отображать в нижнем регистре "));
+    row("copyNameChoice", "mainWindow", {274, 92, 16, 16}, copyChoice);
+    row("nameBox", "mainWindow", {291, 90, 106, 19}, QStringLiteral(" Текстовое значение цвета "));
+    row("copyButton", "mainWindow", {276, 117, 121, 20},
+        QStringLiteral(" Копировать выбранное значение цвета в Буфер обмена "));
+    row("redTrackBar", "mainWindow", {4, 155, 364, 17},
+        QStringLiteral(" Уровень красной составляющей цвета "));
+    row("redLevelBox", "mainWindow", {370, 153, 25, 19},
+        QStringLiteral(" Уровень яркости КРАСНОЙ составляющей цвета "));
+    row("greenTrackBar", "mainWindow", {4, 174, 364, 17},
+        QStringLiteral(" Уровень зелёной составляющей цвета "));
+    row("greenLevelBox", "mainWindow", {370, 171, 25, 19}, {});
+    row("blueTrackBar", "mainWindow", {4, 192, 364, 17},
+        QStringLiteral(" Уровень синей составляющей цвета "));
+    row("blueLevelBox", "mainWindow", {370, 189, 25, 19}, {});
+    row("colorStrip", "mainWindow", {-2, 213, 414, 41}, {});
+}
+
+void TestMainWindow::controlsStandAtTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QString, container);
+    QFETCH(QRect, place);
+    QFETCH(QString, toolTip);
+
+    auto* control = mainWindow().findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->parentWidget()->objectName(), container);
+    QCOMPARE(control->geometry(), place);
+    QCOMPARE(control->toolTip(), toolTip);
+}
+
+void TestMainWindow::staticSettings() {
+    QCOMPARE(ui().viewFrame->title(), QStringLiteral("Вид отображения"));
+    QCOMPARE(ui().swatchViewChoice->text(), QStringLiteral("цветовой"));
+    QCOMPARE(ui().listViewChoice->text(), QStringLiteral("текстовый"));
+    QCOMPARE(ui().paletteViewChoice->text(), QStringLiteral("палитра"));
+    QCOMPARE(ui().helpButton->text(), QStringLiteral("Помощь"));
+    QCOMPARE(ui().exitButton->text(), QStringLiteral("Выход"));
+    QCOMPARE(ui().copyButton->text(), QStringLiteral("Копировать"));
+    QCOMPARE(ui().copyDecimalChoice->text(), QStringLiteral("Option1"));
+    QCOMPARE(ui().copyHexChoice->text(), QStringLiteral("Option2"));
+    QCOMPARE(ui().copyNameChoice->text(), QStringLiteral("Option3"));
+    QVERIFY(ui().upperCaseButton->text().isEmpty() && ui().lowerCaseButton->text().isEmpty());
+    QVERIFY(ui().upperCaseButton->isCheckable() && ui().lowerCaseButton->isCheckable());
+
+    struct LevelBox {
+        platform::TextBox* box;
+        QColor background;
+    };
+    for (const LevelBox& level : {LevelBox{ui().redLevelBox, QColor(0xFF, 0x80, 0x80)},
+                                  LevelBox{ui().greenLevelBox, QColor(0x80, 0xFF, 0x80)},
+                                  LevelBox{ui().blueLevelBox, QColor(0x80, 0xFF, 0xFF)}}) {
+        QCOMPARE(level.box->maxLength(), 3);
+        QCOMPARE(level.box->palette().color(QPalette::Base), level.background);
+        QVERIFY(level.box->isReadOnly());
+    }
+    for (platform::TextBox* box : {ui().decimalBox, ui().hexBox, ui().nameBox}) {
+        QVERIFY(box->isReadOnly());
+        QCOMPARE(box->palette().color(QPalette::Base),
+                 mainWindow().palette().color(QPalette::Base));
+    }
+    for (platform::TrackBar* bar : {ui().redTrackBar, ui().greenTrackBar, ui().blueTrackBar}) {
+        QCOMPARE(bar->orientation(), Qt::Horizontal);
+        QCOMPARE(bar->minimum(), 0);
+        QCOMPARE(bar->maximum(), 255);
+        QCOMPARE(bar->singleStep(), 1);
+        QCOMPARE(bar->pageStep(), 5);
+    }
+}
+
+void TestMainWindow::firstScreen() {
+    QVERIFY(ui().swatchViewChoice->isChecked());
+    QVERIFY(ui().swatchView->isVisible());
+    QVERIFY(!ui().paletteView->isVisible());
+    QVERIFY(!ui().nameList->isVisible());
+
+    QCOMPARE(ui().redTrackBar->position(), 147);
+    QCOMPARE(ui().greenTrackBar->position(), 112);
+    QCOMPARE(ui().blueTrackBar->position(), 216);
+    QCOMPARE(ui().redLevelBox->text(), QStringLiteral("147"));
+    QCOMPARE(ui().greenLevelBox->text(), QStringLiteral("112"));
+    QCOMPARE(ui().blueLevelBox->text(), QStringLiteral("216"));
+    QCOMPARE(ui().colorStrip->backgroundColor(), 14184595);
+    QCOMPARE(ui().decimalBox->text(), QStringLiteral("14184595"));
+    QCOMPARE(ui().hexBox->text(), QStringLiteral("#9370D8"));
+    QCOMPARE(ui().nameBox->text(), QStringLiteral("mediumpurple"));
+    QVERIFY(ui().copyHexChoice->isChecked());
+    QVERIFY(!ui().copyDecimalChoice->isChecked() && !ui().copyNameChoice->isChecked());
+    QVERIFY(ui().upperCaseButton->isChecked());
+    QVERIFY(!ui().lowerCaseButton->isChecked());
+
+    const ShownColor& shown = mainWindow().shownColor();
+    QCOMPARE(shown.value, 14184595);
+    QCOMPARE(shown.letterCase, color::LetterCase::Upper);
+    QCOMPARE(shown.copyChoice, output::Readout::Hex);
+    QVERIFY(!mainWindow().drag().dragging());
+}
+
+void TestMainWindow::optionGroupsAreIndependent_data() {
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QStringList>("selected");
+
+    QTest::newRow("copy choice") << "copyDecimalChoice"
+                                 << QStringList{"copyDecimalChoice", "swatchViewChoice",
+                                                "upperCaseButton"};
+    QTest::newRow("copy choice, name")
+        << "copyNameChoice" << QStringList{"copyNameChoice", "swatchViewChoice", "upperCaseButton"};
+    QTest::newRow("view") << "paletteViewChoice"
+                          << QStringList{"copyHexChoice", "paletteViewChoice", "upperCaseButton"};
+    QTest::newRow("letter case") << "lowerCaseButton"
+                                 << QStringList{"copyHexChoice", "swatchViewChoice",
+                                                "lowerCaseButton"};
+}
+
+void TestMainWindow::optionGroupsAreIndependent() {
+    QFETCH(QString, clicked);
+    QFETCH(QStringList, selected);
+
+    QTest::mouseClick(mainWindow().findChild<QAbstractButton*>(clicked), Qt::LeftButton);
+    // Every option button of the window, in the order of the inventory.
+    const QStringList buttons = {"swatchViewChoice",  "listViewChoice", "paletteViewChoice",
+                                 "copyDecimalChoice", "copyHexChoice",  "upperCaseButton",
+                                 "lowerCaseButton",   "copyNameChoice"};
+    QStringList nowSelected;
+    for (const QString& name : buttons)
+        if (mainWindow().findChild<QAbstractButton*>(name)->isChecked())
+            nowSelected << name;
+    nowSelected.sort();
+    selected.sort();
+    QCOMPARE(nowSelected, selected);
+}
+
+void TestMainWindow::helpButtonHoldsTheFocusAndTabFollowsTheOrder() {
+    mainWindow().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
+    QCOMPARE(QApplication::focusWidget(), ui().helpButton);
+
+    // The order of the controls that take the focus; frames and picture boxes do not.
+    const QStringList expected = {"helpButton",        "redTrackBar",
+                                  "greenTrackBar",     "blueTrackBar",
+                                  "copyDecimalChoice", "copyHexChoice",
+                                  "copyNameChoice",    "copyButton",
+                                  "exitButton",        "redLevelBox",
+                                  "greenLevelBox",     "blueLevelBox",
+                                  "decimalBox",        "hexBox",
+                                  "nameBox",           "swatchViewChoice",
+                                  "listViewChoice",    "paletteViewChoice",
+                                  "nameList",          "upperCaseButton",
+                                  "lowerCaseButton"};
+    QStringList chain;
+    QWidget* widget = ui().helpButton;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != ui().helpButton);
+    QCOMPARE(chain, expected);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui().redTrackBar);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui().greenTrackBar);
+}
+
+void TestMainWindow::spaceBarRightAfterStartOpensTheAboutBox() {
+    mainWindow().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
+    QCOMPARE(mainWindow().aboutBox().window(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(mainWindow().aboutBox().window() != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(mainWindow().aboutBox().window()));
+}
+
+void TestMainWindow::exitButtonLeavesTheEventLoop() {
+    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+    QTimer::singleShot(0, ui().exitButton,
+                       [this] { QTest::mouseClick(ui().exitButton, Qt::LeftButton); });
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(quitting.count(), 1);
+}
+
+void TestMainWindow::exitEndsTheAboutBoxAsWell() {
+    QTest::mouseClick(ui().helpButton, Qt::LeftButton);
+    QPointer<QWidget> about = mainWindow().aboutBox().window();
+    QVERIFY(about != nullptr);
+    QTimer::singleShot(0, ui().exitButton,
+                       [this] { QTest::mouseClick(ui().exitButton, Qt::LeftButton); });
+    QCOMPARE(QApplication::exec(), 0);
+    // The program returns from its event loop and takes its main window down, and the about
+    // box with it.
+    destroyMainWindow();
+    QVERIFY(about.isNull());
+}
+
+void TestMainWindow::closeRequestLeavesTheEventLoop() {
+    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+    QTimer::singleShot(0, &mainWindow(), [this] { mainWindow().close(); });
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(quitting.count(), 1);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

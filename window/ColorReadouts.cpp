@@ -1,0 +1,102 @@
+#include "ColorReadouts.h"
+
+#include "color/ColorNameTable.h"
+#include "platform/PictureBox.h"
+#include "platform/TextBox.h"
+#include "platform/TrackBar.h"
+
+namespace {
+
+QString fromAscii(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString decimalOf(std::int32_t number) {
+    return fromAscii(color::decimalText(number));
+}
+
+} // namespace
+
+ColorReadouts::ColorReadouts(const MainWindowControls& ui)
+    : m_ui(ui) {}
+
+void ColorReadouts::applyTrackBars() {
+    m_shown.value = color::compose(static_cast<color::ColorLevel>(m_ui.redTrackBar->position()),
+                                   static_cast<color::ColorLevel>(m_ui.greenTrackBar->position()),
+                                   static_cast<color::ColorLevel>(m_ui.blueTrackBar->position()));
+    showLevels();
+    refreshReadouts();
+}
+
+void ColorReadouts::showPick(color::ColorValue value) {
+    loadPickedColor(value);
+    refreshReadouts();
+}
+
+void ColorReadouts::showPickThroughTrackBars(color::ColorValue value) {
+    m_ui.redTrackBar->setPosition(color::redOf(value));
+    m_ui.greenTrackBar->setPosition(color::greenOf(value));
+    m_ui.blueTrackBar->setPosition(color::blueOf(value));
+    applyTrackBars();
+}
+
+void ColorReadouts::showListPick(color::ColorValue value, const QString& text) {
+    loadPickedColor(value);
+    paintStrip();
+    showDecimal();
+    showHexCode();
+    m_ui.nameBox->showText(text);
+}
+
+void ColorReadouts::setLetterCase(color::LetterCase letterCase) {
+    m_shown.letterCase = letterCase;
+    showHexCode();
+}
+
+QString ColorReadouts::chosenText() const {
+    switch (m_shown.copyChoice) {
+    case output::Readout::Decimal:
+        return m_ui.decimalBox->text();
+    case output::Readout::Hex:
+        return m_ui.hexBox->text();
+    case output::Readout::Name:
+        return m_ui.nameBox->text();
+    }
+    return {};
+}
+
+void ColorReadouts::loadPickedColor(color::ColorValue value) {
+    m_shown.value = value;
+    showLevels();
+    m_ui.redTrackBar->setPosition(color::redOf(value));
+    m_ui.greenTrackBar->setPosition(color::greenOf(value));
+    m_ui.blueTrackBar->setPosition(color::blueOf(value));
+}
+
+void ColorReadouts::refreshReadouts() {
+    paintStrip();
+    showHexCode();
+    showDecimal();
+    const color::NamedColor* named = color::findNamedColor(m_shown.value);
+    m_ui.nameBox->showText(
+        named == nullptr ? QString()
+                         : QString::fromUtf8(named->name.data(), qsizetype(named->name.size())));
+}
+
+void ColorReadouts::showLevels() {
+    m_ui.redLevelBox->showText(decimalOf(color::redOf(m_shown.value)));
+    m_ui.greenLevelBox->showText(decimalOf(color::greenOf(m_shown.value)));
+    m_ui.blueLevelBox->showText(decimalOf(color::blueOf(m_shown.value)));
+}
+
+void ColorReadouts::paintStrip() {
+    m_ui.colorStrip->setBackgroundColor(m_shown.value);
+}
+
+void ColorReadouts::showHexCode() {
+    m_ui.hexBox->showText(fromAscii(color::hexCode(m_shown.value, m_shown.letterCase)));
+}
+
+void ColorReadouts::showDecimal() {
+    m_ui.decimalBox->showText(decimalOf(m_shown.value));
+}

@@ -1,0 +1,99 @@
+#include "MainWindow.h"
+
+#include "MainWindowLayout.h"
+#include "about/AboutBox.h"
+#include "assets/Assets.h"
+#include "output/CaseChoice.h"
+#include "output/ClipboardCopy.h"
+#include "output/CopyChoice.h"
+#include "pickers/NamedColorList.h"
+#include "pickers/PalettePicker.h"
+#include "pickers/SwatchGrid.h"
+#include "pickers/ViewSwitch.h"
+#include "platform/TrackBar.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QStringLiteral("Тонарик ver. " TONARIK_VERSION_MAJOR_MINOR));
+    setWindowIcon(assets::windowIcon());
+    setFixedSize(twips::toPixels(layout::kWindow).size());
+    // Every move over the bare surface is seen, with a button held or not.
+    setMouseTracking(true);
+
+    m_ui = buildMainWindowControls(this);
+    m_about = new about::AboutBox(this);
+    wireControls();
+    showStartColor();
+    centreOnScreen();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::wireControls() {
+    new pickers::ViewSwitch({m_ui.swatchViewChoice, m_ui.swatchView},
+                            {m_ui.listViewChoice, m_ui.nameList},
+                            {m_ui.paletteViewChoice, m_ui.paletteView}, this);
+    connect(m_ui.swatchView, &pickers::SwatchGrid::colorPicked, this,
+            [this](color::ColorValue value) { m_readouts.showPick(value); });
+    connect(m_ui.paletteView, &pickers::PalettePicker::colorPicked, this,
+            [this](color::ColorValue value) { m_readouts.showPickThroughTrackBars(value); });
+    connect(m_ui.nameList, &pickers::NamedColorList::entryPicked, this,
+            [this](color::ColorValue value, const QString& text) {
+                m_readouts.showListPick(value, text);
+            });
+    for (platform::TrackBar* bar : {m_ui.redTrackBar, m_ui.greenTrackBar, m_ui.blueTrackBar})
+        connect(bar, &platform::TrackBar::scrolled, this, [this] { m_readouts.applyTrackBars(); });
+
+    auto* caseChoice = new output::CaseChoice(m_ui.upperCaseButton, m_ui.lowerCaseButton, this);
+    caseChoice->show(shownColor().letterCase);
+    connect(caseChoice, &output::CaseChoice::caseChosen, this,
+            [this](color::LetterCase letterCase) { m_readouts.setLetterCase(letterCase); });
+    auto* copyChoice = new output::CopyChoice(m_ui.copyDecimalChoice, m_ui.copyHexChoice,
+                                              m_ui.copyNameChoice, this);
+    copyChoice->show(shownColor().copyChoice);
+    connect(copyChoice, &output::CopyChoice::choiceMade, this,
+            [this](output::Readout readout) { m_readouts.setCopyChoice(readout); });
+    new output::ClipboardCopy(
+        m_ui.copyButton, [this] { return m_readouts.chosenText(); }, this);
+
+    connect(m_ui.helpButton, &QPushButton::clicked, m_about, &about::AboutBox::open);
+    // Leaving the event loop, rather than exiting the process, lets Qt hand a copied text over
+    // to a clipboard manager; the about box, if open, goes with the program.
+    connect(m_ui.exitButton, &QPushButton::clicked, qApp, &QCoreApplication::quit);
+}
+
+void MainWindow::showStartColor() {
+    m_readouts.applyTrackBars();
+}
+
+void MainWindow::centreOnScreen() {
+    const QRect available = screen()->availableGeometry();
+    move(available.center() - rect().center());
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+    m_drag.press(event->position());
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent*) {
+    m_drag.move();
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent*) {
+    m_drag.release();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // A close request of the platform (Alt+F4, a task bar command) ends the program, as
+    // "Выход" does, with every other window of it.
+    event->accept();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ColorReadouts.h"
+#include "MainWindowControls.h"
+#include "WindowDrag.h"
+
+#include <QWidget>
+
+namespace about {
+class AboutBox;
+}
+
+// The main window: border-less, fixed in size, centred on the screen at start. It builds its
+// controls, wires what each one says the user did to the readouts, and opens the about box.
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    const MainWindowControls& controls() const { return m_ui; }
+    const ShownColor& shownColor() const { return m_readouts.shown(); }
+    const WindowDrag& drag() const { return m_drag; }
+    about::AboutBox& aboutBox() { return *m_about; }
+
+protected:
+    // Presses, moves and releases on the bare surface; those over a control stay with it.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void wireControls();
+    // Brings every readout into line with the start positions of the track bars.
+    void showStartColor();
+    void centreOnScreen();
+
+    MainWindowControls m_ui;
+    ColorReadouts m_readouts{m_ui};
+    WindowDrag m_drag{*this};
+    about::AboutBox* m_about = nullptr;
+};

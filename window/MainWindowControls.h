@@ -1,0 +1,58 @@
+#pragma once
+
+class QAbstractButton;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace pickers {
+class NamedColorList;
+class PalettePicker;
+class SwatchGrid;
+} // namespace pickers
+
+namespace platform {
+class PictureBox;
+class TextBox;
+class TrackBar;
+} // namespace platform
+
+// Every control of the main window, under the name it carries as its object name as well.
+struct MainWindowControls {
+    // The view area.
+    QGroupBox* viewFrame = nullptr;
+    QRadioButton* swatchViewChoice = nullptr;
+    QRadioButton* listViewChoice = nullptr;
+    QRadioButton* paletteViewChoice = nullptr;
+    pickers::SwatchGrid* swatchView = nullptr;
+    pickers::PalettePicker* paletteView = nullptr;
+    pickers::NamedColorList* nameList = nullptr;
+
+    // The readouts and the output controls.
+    QPushButton* helpButton = nullptr;
+    QPushButton* exitButton = nullptr;
+    QRadioButton* copyDecimalChoice = nullptr;
+    platform::TextBox* decimalBox = nullptr;
+    QRadioButton* copyHexChoice = nullptr;
+    platform::TextBox* hexBox = nullptr;
+    QWidget* caseButtons = nullptr;
+    QPushButton* upperCaseButton = nullptr;
+    QPushButton* lowerCaseButton = nullptr;
+    QRadioButton* copyNameChoice = nullptr;
+    platform::TextBox* nameBox = nullptr;
+    QPushButton* copyButton = nullptr;
+
+    // The level controls and the colour strip.
+    platform::TrackBar* redTrackBar = nullptr;
+    platform::TextBox* redLevelBox = nullptr;
+    platform::TrackBar* greenTrackBar = nullptr;
+    platform::TextBox* greenLevelBox = nullptr;
+    platform::TrackBar* blueTrackBar = nullptr;
+    platform::TextBox* blueLevelBox = nullptr;
+    platform::PictureBox* colorStrip = nullptr;
+};
+
+// Creates the controls inside the main window, each at its place with its static settings and
+// the name a screen reader says, and sets the tab order. Behaviour is wired elsewhere.
+MainWindowControls buildMainWindowControls(QWidget* window);

@@ -1,0 +1,177 @@
+#include "MainWindowLayout.h"
+
+#include "MainWindowControls.h"
+#include "pickers/NamedColorList.h"
+#include "pickers/PalettePicker.h"
+#include "pickers/SwatchGrid.h"
+#include "platform/ColorConvert.h"
+#include "platform/PictureBox.h"
+#include "platform/Placed.h"
+#include "platform/TextBox.h"
+#include "platform/TrackBar.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <initializer_list>
+
+namespace {
+
+using platform::PictureBox;
+using platform::TextBox;
+using platform::TrackBar;
+using twips::toPixels;
+
+template <typename Control>
+Control* placedControl(Control* control, const char* name, twips::Place place,
+                       const QString& toolTip = {}, const QString& spokenName = {}) {
+    // Presses, moves and releases over a control belong to it; only the bare surface of the
+    // window takes them for dragging.
+    control->setAttribute(Qt::WA_NoMousePropagation);
+    // What a screen reader says for a control that shows no text of its own to say.
+    if (!spokenName.isEmpty())
+        control->setAccessibleName(spokenName);
+    return platform::placed(control, name, toPixels(place), toolTip);
+}
+
+TextBox* readout(QWidget* parent, const char* name, twips::Place place, const QString& toolTip,
+                 const QString& spokenName) {
+    return placedControl(new TextBox(QString(), parent), name, place, toolTip, spokenName);
+}
+
+TextBox* levelBox(QWidget* parent, const char* name, twips::Place place,
+                  color::ColorValue background, const QString& toolTip, const QString& spokenName) {
+    auto* box = readout(parent, name, place, toolTip, spokenName);
+    box->setMaxLength(layout::kLevelTextMaxLength);
+    box->useWholeWidth();
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Base, platform::toQColor(background));
+    box->setPalette(colours);
+    return box;
+}
+
+TrackBar* trackBar(QWidget* parent, const char* name, twips::Place place, int position,
+                   const QString& toolTip) {
+    // The tooltip says what the track bar sets; a screen reader says the same.
+    auto* bar = placedControl(new TrackBar(parent), name, place, toolTip);
+    bar->setAccessibleName(toolTip.trimmed());
+    bar->setRange(layout::kLevelMin, layout::kLevelMax);
+    bar->setSingleStep(layout::kArrowStep);
+    bar->setPageStep(layout::kPageStep);
+    bar->setPosition(position);
+    return bar;
+}
+
+QRadioButton* optionButton(QWidget* parent, const char* name, twips::Place place,
+                           const QString& caption, const QString& toolTip = {},
+                           const QString& spokenName = {}) {
+    return placedControl(new QRadioButton(caption, parent), name, place, toolTip, spokenName);
+}
+
+// A small button without text that shows pressed while selected.
+QPushButton* pushOptionButton(QWidget* parent, const char* name, twips::Place place,
+                              const QString& toolTip, const QString& spokenName) {
+    auto* button = placedControl(new QPushButton(parent), name, place, toolTip, spokenName);
+    button->setCheckable(true);
+    return button;
+}
+
+QPushButton* commandButton(QWidget* parent, const char* name, twips::Place place,
+                           const QString& caption, const QString& toolTip = {}) {
+    return placedControl(new QPushButton(caption, parent), name, place, toolTip);
+}
+
+} // namespace
+
+MainWindowControls buildMainWindowControls(QWidget* window) {
+    using namespace layout;
+    MainWindowControls ui;
+
+    ui.viewFrame = placedControl(new QGroupBox(QStringLiteral("Вид отображения"), window),
+                                 "viewFrame", kViewFrame);
+    ui.swatchViewChoice = optionButton(ui.viewFrame, "swatchViewChoice", kSwatchViewChoice,
+                                       QStringLiteral("цветовой"));
+    ui.listViewChoice =
+        optionButton(ui.viewFrame, "listViewChoice", kListViewChoice, QStringLiteral("текстовый"));
+    ui.paletteViewChoice = optionButton(ui.viewFrame, "paletteViewChoice", kPaletteViewChoice,
+                                        QStringLiteral("палитра"));
+    ui.swatchView = placedControl(new pickers::SwatchGrid(ui.viewFrame), "swatchView", kSwatchView,
+                                  QStringLiteral(" Стандартный набор цветов браузера "));
+    ui.paletteView = placedControl(new pickers::PalettePicker(ui.viewFrame), "paletteView",
+                                   kPaletteView, QStringLiteral(" Палитра цветов "));
+    ui.nameList = placedControl(new pickers::NamedColorList(ui.viewFrame), "nameList", kNameList,
+                                {}, QStringLiteral("Список имён цветов"));
+
+    ui.helpButton = commandButton(window, "helpButton", kHelpButton, QStringLiteral("Помощь"),
+                                  QStringLiteral(" Кнопка для особо одарённых "));
+    ui.exitButton = commandButton(window, "exitButton", kExitButton, QStringLiteral("Выход"));
+
+    // The circles are too narrow for their captions to show; their places and the shared
+    // tooltip tell what they choose, and a screen reader says it.
+    const QString copyChoice = QStringLiteral(" Выбор для копирования в буфер обмена ");
+    ui.copyDecimalChoice =
+        optionButton(window, "copyDecimalChoice", kCopyDecimalChoice, QStringLiteral("Option1"),
+                     copyChoice, QStringLiteral("Копировать десятичное значение"));
+    ui.decimalBox =
+        readout(window, "decimalBox", kDecimalBox, QStringLiteral(" Десятичное значение цвета "),
+                QStringLiteral("Десятичное значение цвета"));
+    ui.copyHexChoice =
+        optionButton(window, "copyHexChoice", kCopyHexChoice, QStringLiteral("Option2"), copyChoice,
+                     QStringLiteral("Копировать шестнадцатеричное значение"));
+    ui.hexBox =
+        readout(window, "hexBox", kHexBox, QStringLiteral(" Шестнадцатеричное значение цвета "),
+                QStringLiteral("Шестнадцатеричное значение цвета"));
+    ui.caseButtons = placedControl(new QWidget(window), "caseButtons", kCaseButtons);
+    ui.upperCaseButton = pushOptionButton(ui.caseButtons, "upperCaseButton", kUpperCaseButton,
+                                          QStringLiteral(" Отображать в верхнем регистре "),
+                                          QStringLiteral("Верхний регистр"));
+    ui.lowerCaseButton = pushOptionButton(ui.caseButtons, "lowerCaseButton", kLowerCaseButton,
+                                          QStringLiteral(" Отображать в нижнем регистре "),
+                                          QStringLiteral("Нижний регистр"));
+    ui.copyNameChoice =
+        optionButton(window, "copyNameChoice", kCopyNameChoice, QStringLiteral("Option3"),
+                     copyChoice, QStringLiteral("Копировать текстовое значение"));
+    ui.nameBox = readout(window, "nameBox", kNameBox, QStringLiteral(" Текстовое значение цвета "),
+                         QStringLiteral("Текстовое значение цвета"));
+    ui.copyButton =
+        commandButton(window, "copyButton", kCopyButton, QStringLiteral("Копировать"),
+                      QStringLiteral(" Копировать выбранное значение цвета в Буфер обмена "));
+
+    ui.redTrackBar = trackBar(window, "redTrackBar", kRedTrackBar, kStartRed,
+                              QStringLiteral(" Уровень красной составляющей цвета "));
+    ui.redLevelBox = levelBox(window, "redLevelBox", kRedLevelBox, kRedLevelBackground,
+                              QStringLiteral(" Уровень яркости КРАСНОЙ составляющей цвета "),
+                              QStringLiteral("Уровень красной составляющей"));
+    ui.greenTrackBar = trackBar(window, "greenTrackBar", kGreenTrackBar, kStartGreen,
+                                QStringLiteral(" Уровень зелёной составляющей цвета "));
+    ui.greenLevelBox = levelBox(window, "greenLevelBox", kGreenLevelBox, kGreenLevelBackground, {},
+                                QStringLiteral("Уровень зелёной составляющей"));
+    ui.blueTrackBar = trackBar(window, "blueTrackBar", kBlueTrackBar, kStartBlue,
+                               QStringLiteral(" Уровень синей составляющей цвета "));
+    ui.blueLevelBox = levelBox(window, "blueLevelBox", kBlueLevelBox, kBlueLevelBackground, {},
+                               QStringLiteral("Уровень синей составляющей"));
+    ui.colorStrip =
+        placedControl(new PictureBox(PictureBox::Border::None, window), "colorStrip", kColorStrip);
+
+    // The help button comes first, so it holds the keyboard focus when the window opens.
+    const std::initializer_list<QWidget*> tabOrder = {
+        ui.helpButton,        ui.redTrackBar,       ui.greenTrackBar,  ui.blueTrackBar,
+        ui.copyDecimalChoice, ui.copyHexChoice,     ui.copyNameChoice, ui.copyButton,
+        ui.exitButton,        ui.paletteView,       ui.colorStrip,     ui.redLevelBox,
+        ui.greenLevelBox,     ui.blueLevelBox,      ui.decimalBox,     ui.hexBox,
+        ui.nameBox,           ui.viewFrame,         ui.swatchView,     ui.swatchViewChoice,
+        ui.listViewChoice,    ui.paletteViewChoice, ui.nameList,       ui.caseButtons,
+        ui.upperCaseButton,   ui.lowerCaseButton};
+    // Frames and picture boxes take no focus; Qt orders only the controls that do.
+    QWidget* previous = nullptr;
+    for (QWidget* control : tabOrder) {
+        if (control->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous != nullptr)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+    ui.helpButton->setFocus();
+    return ui;
+}
