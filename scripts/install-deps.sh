@@ -6,11 +6,15 @@ set -eu
 build="cmake ninja-build g++ make qt6-base-dev libgl-dev libxkbcommon-dev fonts-dejavu-core"
 virtual_display="xvfb xauth x11-utils"
 desktop_checks="xdotool xclip dbus-x11 desktop-file-utils appstream dpkg-dev file lintian man-db libxcb1-dev python3 valgrind"
+# The journey that reads the window as a screen reader does: a private session bus, the AT-SPI
+# bus launcher and registry, and the Python bindings that walk the tree.
+screen_reader_checks="dbus at-spi2-core python3-pyatspi"
 
 case "${1:-build}" in
 build) wanted="$build" ;;
 run) wanted="$build $virtual_display" ;;
-test | package) wanted="$build $virtual_display $desktop_checks" ;;
+test) wanted="$build $virtual_display $desktop_checks $screen_reader_checks" ;;
+package) wanted="$build $virtual_display $desktop_checks" ;;
 *)
     echo "usage: $0 [build|run|test|package]" >&2
     exit 2

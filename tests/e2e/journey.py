@@ -76,6 +76,9 @@ def run(journey, add_arguments=None):
     if add_arguments:
         add_arguments(parser)
     args = parser.parse_args()
+    # The verdict quotes Russian captions: in a locale that cannot show them, it escapes them.
+    sys.stdout.reconfigure(errors="backslashreplace")
+    sys.stderr.reconfigure(errors="backslashreplace")
     name = os.path.splitext(os.path.basename(sys.argv[0]))[0]
 
     workdir = tempfile.mkdtemp(prefix=f"tonarik-{name}-")

@@ -9,6 +9,7 @@ import shutil
 import journey
 import tonarik
 from polling import check
+from processes import processes_with_home
 
 ASIDE = (-300, -300)
 
@@ -19,24 +20,6 @@ def files_under(folders):
         for root, dirs, files in os.walk(folder):
             found += [os.path.join(root, name) for name in dirs + files]
     return sorted(found)
-
-
-def processes_with_home(home):
-    """The processes that run with this HOME: the program's children and theirs inherit it."""
-    found = []
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open(f"/proc/{entry}/environ", "rb") as environ:
-                variables = environ.read().split(b"\0")
-            with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
-                command = cmdline.read().replace(b"\0", b" ").decode(errors="replace").strip()
-        except OSError:
-            continue  # gone meanwhile, or not ours to read
-        if b"HOME=" + os.fsencode(home) in variables:
-            found.append(f"{entry} {command}")
-    return found
 
 
 def writes_nothing(session):
@@ -57,7 +40,8 @@ def writes_nothing(session):
     check(status == 0, f"the program ended with status {status}:\n{program.output()}")
 
     written = files_under(session.private_dirs.values())
-    left = processes_with_home(session.private_dirs["HOME"])
+    left = [f"{pid} {command}"
+            for pid, command in processes_with_home(session.private_dirs["HOME"])]
     faults = []
     if written:
         faults.append("the program wrote into its home or XDG folders: " + ", ".join(

@@ -41,9 +41,10 @@ VIEW_AREA = (FRAME1[0], FRAME1[1] + 30, FRAME1[0] + 3870 // TWIPS_PER_PIXEL,
 class Tonarik:
     """One run of the program, with a window-relative way to press its controls."""
 
-    def __init__(self, session, path_prefix=None):
+    def __init__(self, session, path_prefix=None, environment=None):
+        """Starts the program; environment holds variables to add to its own small one."""
         self._x = session.x
-        environment = session.program_environment(path_prefix)
+        environment = {**session.program_environment(path_prefix), **(environment or {})}
         self._log = open(os.path.join(session.workdir, "program.log"), "wb")
         self.process = subprocess.Popen([session.program], env=environment,
                                         cwd=session.workdir, stdin=subprocess.DEVNULL,
