@@ -1,6 +1,6 @@
 #include "SwatchGrid.h"
 
-#include "SwatchBitmap.h"
+#include "SwatchCells.h"
 #include "SwatchGridLayout.h"
 #include "platform/Twips.h"
 
@@ -24,9 +24,12 @@ constexpr auto kAreaRects = [] {
 
 SwatchGrid::SwatchGrid(QWidget* parent)
     : PictureBox(Border::Sunken, parent) {
-    setPicture(makeSwatchBitmap());
     connect(this, &PictureBox::pressed, this, &SwatchGrid::press);
     connect(this, &PictureBox::released, this, &SwatchGrid::release);
+}
+
+void SwatchGrid::paintPicture(QPainter& painter) const {
+    paintSwatchCells(painter);
 }
 
 QRect SwatchGrid::areaRect(int number) {

@@ -26,6 +26,9 @@ public:
 signals:
     void colorPicked(color::ColorValue value);
 
+protected:
+    void paintPicture(QPainter& painter) const override;
+
 private:
     void press(QPointF point, Qt::MouseButton button);
     void release(QPointF point, Qt::MouseButton button);

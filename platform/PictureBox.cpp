@@ -61,6 +61,10 @@ void PictureBox::setBackgroundColor(color::ColorValue value) {
 
 void PictureBox::paintDrawingArea(QPainter& painter) const {
     painter.fillRect(m_canvas->rect(), toQColor(m_background));
+    paintPicture(painter);
+}
+
+void PictureBox::paintPicture(QPainter& painter) const {
     if (!m_picture.isNull())
         painter.drawImage(QPoint(0, 0), m_picture);
 }

@@ -41,6 +41,9 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Paints the picture over the background, from the drawing area's top-left corner. A box
+    // whose picture follows from data rather than an image paints it here itself.
+    virtual void paintPicture(QPainter& painter) const;
 
 private:
     friend class PictureCanvas;

@@ -9,7 +9,7 @@
 #include "pickers/NamedColorList.h"
 #include "pickers/PalettePicker.h"
 #include "pickers/SwatchGrid.h"
-#include "pickers/ViewSwitch.h"
+#include "pickers/ViewChoice.h"
 #include "platform/TrackBar.h"
 
 #include <QApplication>
@@ -38,17 +38,15 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::wireControls() {
-    new pickers::ViewSwitch({m_ui.swatchViewChoice, m_ui.swatchView},
-                            {m_ui.listViewChoice, m_ui.nameList},
-                            {m_ui.paletteViewChoice, m_ui.paletteView}, this);
+    auto* viewChoice = new pickers::ViewChoice(m_ui.swatchViewChoice, m_ui.listViewChoice,
+                                               m_ui.paletteViewChoice, this);
+    viewChoice->show(pickers::ViewChoice::View::Swatches);
+    showView(pickers::ViewChoice::View::Swatches);
+    connect(viewChoice, &pickers::ViewChoice::viewChosen, this, &MainWindow::showView);
     connect(m_ui.swatchView, &pickers::SwatchGrid::colorPicked, this,
             [this](color::ColorValue value) { m_readouts.showPick(value); });
     connect(m_ui.paletteView, &pickers::PalettePicker::colorPicked, this,
             [this](color::ColorValue value) { m_readouts.showPickThroughTrackBars(value); });
-    connect(m_ui.nameList, &pickers::NamedColorList::entryPicked, this,
-            [this](color::ColorValue value, const QString& text) {
-                m_readouts.showListPick(value, text);
-            });
     for (platform::TrackBar* bar : {m_ui.redTrackBar, m_ui.greenTrackBar, m_ui.blueTrackBar})
         connect(bar, &platform::TrackBar::scrolled, this, [this] { m_readouts.applyTrackBars(); });
 
@@ -68,6 +66,28 @@ void MainWindow::wireControls() {
     // Leaving the event loop, rather than exiting the process, lets Qt hand a copied text over
     // to a clipboard manager; the about box, if open, goes with the program.
     connect(m_ui.exitButton, &QPushButton::clicked, qApp, &QCoreApplication::quit);
+}
+
+void MainWindow::showView(pickers::ViewChoice::View view) {
+    using View = pickers::ViewChoice::View;
+    // The palette first, then the swatches, then the list; the one chosen is shown.
+    m_ui.paletteView->setVisible(view == View::Palette);
+    m_ui.swatchView->setVisible(view == View::Swatches);
+    if (view == View::List && m_ui.nameList == nullptr)
+        makeNameList();
+    if (m_ui.nameList != nullptr)
+        m_ui.nameList->setVisible(view == View::List);
+}
+
+void MainWindow::makeNameList() {
+    m_ui.nameList = buildNameList(m_ui);
+    // In the tab order, the list follows the view buttons and comes before the case buttons.
+    QWidget::setTabOrder(m_ui.paletteViewChoice, m_ui.nameList);
+    QWidget::setTabOrder(m_ui.nameList, m_ui.upperCaseButton);
+    connect(m_ui.nameList, &pickers::NamedColorList::entryPicked, this,
+            [this](color::ColorValue value, const QString& text) {
+                m_readouts.showListPick(value, text);
+            });
 }
 
 void MainWindow::showStartColor() {

@@ -3,6 +3,7 @@
 #include "ColorReadouts.h"
 #include "MainWindowControls.h"
 #include "WindowDrag.h"
+#include "pickers/ViewChoice.h"
 
 #include <QWidget>
 
@@ -33,6 +34,11 @@ protected:
 
 private:
     void wireControls();
+    // Shows the view chosen and hides the other two; switching touches no colour or readout,
+    // and a view keeps what it holds while hidden.
+    void showView(pickers::ViewChoice::View view);
+    // The list is made when it is first shown: a start without it is lighter and quicker.
+    void makeNameList();
     // Brings every readout into line with the start positions of the track bars.
     void showStartColor();
     void centreOnScreen();

@@ -27,6 +27,7 @@ struct MainWindowControls {
     QRadioButton* paletteViewChoice = nullptr;
     pickers::SwatchGrid* swatchView = nullptr;
     pickers::PalettePicker* paletteView = nullptr;
+    // Made when the list is first shown: until then no part of it is needed.
     pickers::NamedColorList* nameList = nullptr;
 
     // The readouts and the output controls.
@@ -54,5 +55,12 @@ struct MainWindowControls {
 };
 
 // Creates the controls inside the main window, each at its place with its static settings and
-// the name a screen reader says, and sets the tab order. Behaviour is wired elsewhere.
+// the name a screen reader says, but for the list, and sets the tab order. Behaviour is wired
+// elsewhere.
 MainWindowControls buildMainWindowControls(QWidget* window);
+
+// Creates the list in its place inside the view frame.
+pickers::NamedColorList* buildNameList(const MainWindowControls& ui);
+
+// Orders the controls that take the focus from the keyboard; called again once the list exists.
+void applyTabOrder(const MainWindowControls& ui);

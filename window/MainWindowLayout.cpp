@@ -84,6 +84,37 @@ QPushButton* commandButton(QWidget* parent, const char* name, twips::Place place
 
 } // namespace
 
+void applyTabOrder(const MainWindowControls& ui) {
+    // The help button comes first, so it holds the keyboard focus when the window opens. The list
+    // stands in the order once it has been made.
+    const std::initializer_list<QWidget*> tabOrder = {
+        ui.helpButton,        ui.redTrackBar,       ui.greenTrackBar,  ui.blueTrackBar,
+        ui.copyDecimalChoice, ui.copyHexChoice,     ui.copyNameChoice, ui.copyButton,
+        ui.exitButton,        ui.paletteView,       ui.colorStrip,     ui.redLevelBox,
+        ui.greenLevelBox,     ui.blueLevelBox,      ui.decimalBox,     ui.hexBox,
+        ui.nameBox,           ui.viewFrame,         ui.swatchView,     ui.swatchViewChoice,
+        ui.listViewChoice,    ui.paletteViewChoice, ui.nameList,       ui.caseButtons,
+        ui.upperCaseButton,   ui.lowerCaseButton};
+    // Frames and picture boxes take no focus; Qt orders only the controls that do.
+    QWidget* previous = nullptr;
+    for (QWidget* control : tabOrder) {
+        if (control == nullptr || control->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous != nullptr)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+pickers::NamedColorList* buildNameList(const MainWindowControls& ui) {
+    // Made whole and then put in its frame, the list joins the focus chain as one piece, its
+    // viewport right behind it, so that the tab order can take it in.
+    auto* list = new pickers::NamedColorList;
+    list->setParent(ui.viewFrame);
+    return placedControl(list, "nameList", layout::kNameList, {},
+                         QStringLiteral("Список имён цветов"));
+}
+
 MainWindowControls buildMainWindowControls(QWidget* window) {
     using namespace layout;
     MainWindowControls ui;
@@ -100,8 +131,6 @@ MainWindowControls buildMainWindowControls(QWidget* window) {
                                   QStringLiteral(" Стандартный набор цветов браузера "));
     ui.paletteView = placedControl(new pickers::PalettePicker(ui.viewFrame), "paletteView",
                                    kPaletteView, QStringLiteral(" Палитра цветов "));
-    ui.nameList = placedControl(new pickers::NamedColorList(ui.viewFrame), "nameList", kNameList,
-                                {}, QStringLiteral("Список имён цветов"));
 
     ui.helpButton = commandButton(window, "helpButton", kHelpButton, QStringLiteral("Помощь"),
                                   QStringLiteral(" Кнопка для особо одарённых "));
@@ -154,24 +183,7 @@ MainWindowControls buildMainWindowControls(QWidget* window) {
     ui.colorStrip =
         placedControl(new PictureBox(PictureBox::Border::None, window), "colorStrip", kColorStrip);
 
-    // The help button comes first, so it holds the keyboard focus when the window opens.
-    const std::initializer_list<QWidget*> tabOrder = {
-        ui.helpButton,        ui.redTrackBar,       ui.greenTrackBar,  ui.blueTrackBar,
-        ui.copyDecimalChoice, ui.copyHexChoice,     ui.copyNameChoice, ui.copyButton,
-        ui.exitButton,        ui.paletteView,       ui.colorStrip,     ui.redLevelBox,
-        ui.greenLevelBox,     ui.blueLevelBox,      ui.decimalBox,     ui.hexBox,
-        ui.nameBox,           ui.viewFrame,         ui.swatchView,     ui.swatchViewChoice,
-        ui.listViewChoice,    ui.paletteViewChoice, ui.nameList,       ui.caseButtons,
-        ui.upperCaseButton,   ui.lowerCaseButton};
-    // Frames and picture boxes take no focus; Qt orders only the controls that do.
-    QWidget* previous = nullptr;
-    for (QWidget* control : tabOrder) {
-        if (control->focusPolicy() == Qt::NoFocus)
-            continue;
-        if (previous != nullptr)
-            QWidget::setTabOrder(previous, control);
-        previous = control;
-    }
+    applyTabOrder(ui);
     ui.helpButton->setFocus();
     return ui;
 }

@@ -207,6 +207,9 @@ void TestNamedColorList::compareReadouts(int value, const QString& name) {
 }
 
 void TestNamedColorList::entriesAndTheirColours() {
+    // The list is made when it is first shown.
+    QCOMPARE(ui().nameList, nullptr);
+    showList();
     QCOMPARE(ui().nameList->count(), int(std::size(kEntries)));
     for (int row = 0; row < ui().nameList->count(); ++row) {
         const QListWidgetItem* item = ui().nameList->item(row);

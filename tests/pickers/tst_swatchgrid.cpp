@@ -131,9 +131,6 @@ void TestSwatchGrid::everyAreaPicksTheCellItCovers() {
 }
 
 void TestSwatchGrid::bitmapShowsEachCellInItsColour() {
-    const QImage bitmap = ui().swatchView->picture();
-    QCOMPARE(bitmap.size(), QSize(240, 82));
-    QVERIFY(bitmap.depth() >= 24);
     QCOMPARE(ui().swatchView->mapFromGlobal(drawingArea()->mapToGlobal(QPoint(0, 0))),
              QPoint(2, 2));
     const QImage window = mainWindow().grab().toImage();
@@ -142,7 +139,6 @@ void TestSwatchGrid::bitmapShowsEachCellInItsColour() {
     for (int y = 0; y < 82; ++y) {
         for (int x = 0; x < 240; ++x) {
             const int expected = colourOfArea(7 * (x / 12) + rowAt(y) + 1);
-            QCOMPARE(valueOfRgb(bitmap.pixel(x, y)), expected);
             const QPointF device = (QPointF(origin + QPoint(x, y)) + QPointF(0.5, 0.5)) * ratio;
             QCOMPARE(valueOfRgb(window.pixel(qFloor(device.x()), qFloor(device.y()))), expected);
         }

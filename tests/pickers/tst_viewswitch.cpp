@@ -22,11 +22,12 @@ private:
 };
 
 QString TestViewSwitch::visibleViews() const {
+    // The list exists once it has first been shown.
     QStringList views;
     for (QWidget* view :
          {static_cast<QWidget*>(ui().paletteView), static_cast<QWidget*>(ui().swatchView),
           static_cast<QWidget*>(ui().nameList)})
-        if (view->isVisible())
+        if (view != nullptr && view->isVisible())
             views << view->objectName();
     return views.join(u' ');
 }

@@ -101,10 +101,14 @@ void compareControls(Comparison& c, MainWindow& form, const ExpectedState& e) {
     c.check("the list view chosen", ui.listViewChoice->isChecked(), e.view == View::List);
     c.check("the palette view chosen", ui.paletteViewChoice->isChecked(), e.view == View::Palette);
     c.check("the swatch grid shown", ui.swatchView->isVisible(), e.view == View::Swatches);
-    c.check("the list shown", ui.nameList->isVisible(), e.view == View::List);
+    // The list is made when it is first shown: until then it has no current or selected entry.
+    c.check("the list shown", ui.nameList != nullptr && ui.nameList->isVisible(),
+            e.view == View::List);
     c.check("the palette shown", ui.paletteView->isVisible(), e.view == View::Palette);
-    c.check("the list's current entry", ui.nameList->currentRow(), e.listCurrent);
-    c.check("the list's selected entry", selectedRow(ui.nameList), e.listSelected);
+    c.check("the list's current entry", ui.nameList != nullptr ? ui.nameList->currentRow() : -1,
+            e.listCurrent);
+    c.check("the list's selected entry", ui.nameList != nullptr ? selectedRow(ui.nameList) : -1,
+            e.listSelected);
     c.check("the main window shown", form.isVisible(), true);
     c.check("the main window's place", form.pos(), e.windowPlace);
 }

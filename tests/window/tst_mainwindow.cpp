@@ -104,6 +104,9 @@ void TestMainWindow::controlsStandAtTheirPlaces() {
     QFETCH(QRect, place);
     QFETCH(QString, toolTip);
 
+    // The list is made when it is first shown.
+    if (name == QLatin1String("nameList"))
+        QTest::mouseClick(ui().listViewChoice, Qt::LeftButton);
     auto* control = mainWindow().findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
     QCOMPARE(control->parentWidget()->objectName(), container);
@@ -154,7 +157,7 @@ void TestMainWindow::firstScreen() {
     QVERIFY(ui().swatchViewChoice->isChecked());
     QVERIFY(ui().swatchView->isVisible());
     QVERIFY(!ui().paletteView->isVisible());
-    QVERIFY(!ui().nameList->isVisible());
+    QVERIFY(ui().nameList == nullptr || !ui().nameList->isVisible());
 
     QCOMPARE(ui().redTrackBar->position(), 147);
     QCOMPARE(ui().greenTrackBar->position(), 112);
@@ -212,32 +215,47 @@ void TestMainWindow::optionGroupsAreIndependent() {
     QCOMPARE(nowSelected, selected);
 }
 
+namespace {
+
+// The names of the controls that take the focus, once round the chain from the first. (Of the
+// buttons of a group, Tab stops at the selected one only; the rest take the focus from a click.)
+QStringList focusChain(QWidget* first) {
+    QStringList chain;
+    QWidget* widget = first;
+    do {
+        if (widget->focusPolicy() != Qt::NoFocus)
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    return chain;
+}
+
+} // namespace
+
 void TestMainWindow::helpButtonHoldsTheFocusAndTabFollowsTheOrder() {
     mainWindow().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
     QCOMPARE(QApplication::focusWidget(), ui().helpButton);
 
-    // The order of the controls that take the focus; frames and picture boxes do not.
-    const QStringList expected = {"helpButton",        "redTrackBar",
-                                  "greenTrackBar",     "blueTrackBar",
-                                  "copyDecimalChoice", "copyHexChoice",
-                                  "copyNameChoice",    "copyButton",
-                                  "exitButton",        "redLevelBox",
-                                  "greenLevelBox",     "blueLevelBox",
-                                  "decimalBox",        "hexBox",
-                                  "nameBox",           "swatchViewChoice",
-                                  "listViewChoice",    "paletteViewChoice",
-                                  "nameList",          "upperCaseButton",
-                                  "lowerCaseButton"};
-    QStringList chain;
-    QWidget* widget = ui().helpButton;
-    do {
-        if (widget->focusPolicy() & Qt::TabFocus)
-            chain << widget->objectName();
-        widget = widget->nextInFocusChain();
-    } while (widget != ui().helpButton);
-    QCOMPARE(chain, expected);
+    // The order of the controls that take the focus; frames and picture boxes do not. The list
+    // takes its place in the order once it has been made, when it is first shown.
+    QStringList expected = {"helpButton",        "redTrackBar",
+                            "greenTrackBar",     "blueTrackBar",
+                            "copyDecimalChoice", "copyHexChoice",
+                            "copyNameChoice",    "copyButton",
+                            "exitButton",        "redLevelBox",
+                            "greenLevelBox",     "blueLevelBox",
+                            "decimalBox",        "hexBox",
+                            "nameBox",           "swatchViewChoice",
+                            "listViewChoice",    "paletteViewChoice",
+                            "upperCaseButton",   "lowerCaseButton"};
+    QCOMPARE(focusChain(ui().helpButton), expected);
+    QTest::mouseClick(ui().listViewChoice, Qt::LeftButton);
+    QTest::mouseClick(ui().swatchViewChoice, Qt::LeftButton);
+    expected.insert(expected.indexOf("upperCaseButton"), "nameList");
+    QCOMPARE(focusChain(ui().helpButton), expected);
 
+    ui().helpButton->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ui().redTrackBar);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -1,4 +1,4 @@
-#include "SwatchBitmap.h"
+#include "SwatchCells.h"
 
 #include "SwatchGridLayout.h"
 #include "platform/ColorConvert.h"
@@ -7,17 +7,14 @@
 
 namespace pickers {
 
-QImage makeSwatchBitmap() {
+void paintSwatchCells(QPainter& painter) {
     using namespace swatches;
-    QImage bitmap(kBitmapWidth, kBitmapHeight, QImage::Format_RGB32);
-    QPainter painter(&bitmap);
     for (int number = 1; number <= kCount; ++number) {
         const std::size_t row = static_cast<std::size_t>(rowOf(number));
         const QRect cell(columnOf(number) * kColumnWidth, kRowTop[row], kColumnWidth,
                          kRowHeight[row]);
         painter.fillRect(cell, platform::toQColor(colorOf(number)));
     }
-    return bitmap;
 }
 
 } // namespace pickers
