@@ -92,7 +92,8 @@ void TestPalettePicker::samplesAreShownAndPicked() {
     const QPoint point = pointShowing(x, y, code);
     if (point.x() < 0) {
         QVERIFY(ratio != qFloor(ratio));
-        return;
+        QSKIP("at this fractional scale no whole logical point lies over the sample; it is shown "
+              "(checked above) but a press cannot be aimed at it");
     }
     QSignalSpy scrolls(ui().redTrackBar, &platform::TrackBar::scrolled);
     press(point);

@@ -11,37 +11,12 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionSlider>
 
 namespace reliability {
 
 using namespace driving;
 
 namespace {
-
-// QSlider fills in the style option it paints and hit-tests with in a protected member; a
-// pointer to it, taken through a class that makes it public, reaches it on any slider.
-struct SliderOptionAccess : QSlider {
-    using QSlider::initStyleOption;
-};
-
-QStyleOptionSlider styleOptionOf(QSlider* bar) {
-    QStyleOptionSlider option;
-    (bar->*&SliderOptionAccess::initStyleOption)(&option);
-    return option;
-}
-
-// Where the thumb is drawn when it stands at a level.
-QRect thumbAt(QSlider* bar, QStyleOptionSlider option, int level) {
-    option.sliderPosition = level;
-    option.sliderValue = level;
-    return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
-}
-
-QRect channelOf(QSlider* bar, const QStyleOptionSlider& option) {
-    return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, bar);
-}
 
 // The platform queues a pointer move as it queues the pointer's own; let it arrive.
 void pointerTo(QPoint screen) {
@@ -95,13 +70,12 @@ struct WindowDriver::Performer {
 
     Observation operator()(const ThumbDrag& a) const {
         QSlider* slider = bar(a.bar);
-        const QStyleOptionSlider option = styleOptionOf(slider);
-        const QRect thumb = thumbAt(slider, option, slider->sliderPosition());
+        const QRect thumb = thumbAt(slider, slider->sliderPosition());
         const QPoint grab(thumb.left() + thumb.width() * a.grabAt / 100, thumb.center().y());
         pressAt(slider, grab);
         QPoint pointer = grab;
         for (int level : a.levels) {
-            pointer = grab + QPoint(thumbAt(slider, option, level).left() - thumb.left(), 0);
+            pointer = grab + QPoint(thumbAt(slider, level).left() - thumb.left(), 0);
             moveHeld(slider, pointer);
         }
         releaseAt(slider, pointer);
@@ -110,9 +84,8 @@ struct WindowDriver::Performer {
 
     Observation operator()(const ChannelClick& a) const {
         QSlider* slider = bar(a.bar);
-        const QStyleOptionSlider option = styleOptionOf(slider);
-        const QRect thumb = thumbAt(slider, option, slider->sliderPosition());
-        const QRect channel = channelOf(slider, option);
+        const QRect thumb = thumbAt(slider, slider->sliderPosition());
+        const QRect channel = channelOf(slider);
         const int from = a.higherSide ? thumb.right() + 1 : channel.left();
         const int to = a.higherSide ? channel.right() : thumb.left() - 1;
         if (from > to)

@@ -8,6 +8,8 @@
 #include "window/MainWindow.h"
 
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QtMath>
 
@@ -23,6 +25,32 @@ inline void moveTo(platform::TrackBar* bar, int level) {
         QTest::keyClick(bar, Qt::Key_PageUp);
     for (int i = 0; i < level % 5; ++i)
         QTest::keyClick(bar, Qt::Key_Right);
+}
+
+// QSlider fills in the style option it paints and hit-tests with in a protected member; a
+// pointer to it, taken through a class that makes it public, reaches it on any slider.
+struct SliderOptionAccess : QSlider {
+    using QSlider::initStyleOption;
+};
+
+inline QStyleOptionSlider styleOptionOf(QSlider* bar) {
+    QStyleOptionSlider option;
+    (bar->*&SliderOptionAccess::initStyleOption)(&option);
+    return option;
+}
+
+// Where a track bar draws its thumb when it stands at a level, in its own coordinates.
+inline QRect thumbAt(QSlider* bar, int level) {
+    QStyleOptionSlider option = styleOptionOf(bar);
+    option.sliderPosition = level;
+    option.sliderValue = level;
+    return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
+}
+
+// The channel the thumb runs in.
+inline QRect channelOf(QSlider* bar) {
+    const QStyleOptionSlider option = styleOptionOf(bar);
+    return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, bar);
 }
 
 // The colour the window shows at a point of a widget: the device pixel under it in a grab of

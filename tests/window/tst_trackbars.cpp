@@ -6,8 +6,6 @@
 
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <memory>
@@ -32,7 +30,6 @@ private slots:
 private:
     platform::TrackBar* bar(int channel) const;
     void moveTo(platform::TrackBar* bar, int level);
-    QRect thumbOf(platform::TrackBar* bar) const;
     void compareReadouts(int red, int green, int blue);
 };
 
@@ -43,21 +40,6 @@ void TestTrackBars::moveTo(platform::TrackBar* bar, int level) {
 
 platform::TrackBar* TestTrackBars::bar(int channel) const {
     return channel == 0 ? ui().redTrackBar : channel == 1 ? ui().greenTrackBar : ui().blueTrackBar;
-}
-
-QRect TestTrackBars::thumbOf(platform::TrackBar* bar) const {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.tickPosition = bar->tickPosition();
-    option.subControls = QStyle::SC_All;
-    return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
 }
 
 void TestTrackBars::compareReadouts(int red, int green, int blue) {
@@ -119,7 +101,7 @@ void TestTrackBars::greenPairsAt15And16() {
 
 void TestTrackBars::channelClickMovesByFive() {
     QSignalSpy scrolls(ui().redTrackBar, &platform::TrackBar::scrolled);
-    const QRect thumb = thumbOf(ui().redTrackBar);
+    const QRect thumb = driving::thumbAt(ui().redTrackBar, ui().redTrackBar->position());
     const QPoint leftOfThumb(thumb.left() - 20, thumb.center().y());
     QTest::mouseClick(ui().redTrackBar, Qt::LeftButton, {}, leftOfThumb);
     QCOMPARE(scrolls.count(), 1);
@@ -129,7 +111,7 @@ void TestTrackBars::channelClickMovesByFive() {
 void TestTrackBars::thumbDragRefreshesOncePerMove() {
     platform::TrackBar* red = ui().redTrackBar;
     QSignalSpy scrolls(red, &platform::TrackBar::scrolled);
-    const QPoint start = thumbOf(red).center();
+    const QPoint start = driving::thumbAt(red, red->position()).center();
     QTest::mousePress(red, Qt::LeftButton, {}, start);
     QList<int> seen;
     for (int step = 1; step <= 6; ++step) {

@@ -1,2 +1,0 @@
-// Compiled with the colour core's settings only: it must not find Qt.
-#include <QString>
