@@ -22,6 +22,9 @@ constexpr int kRuns = 11;
 constexpr int kQuickRuns = 2;
 constexpr double kStartupGoalRatio = 1.3;
 constexpr double kMemoryGoalMiB = 5;
+// Against the window with one text label: what the program costs beyond its first text.
+constexpr double kTextStartupGoalRatio = 1.1;
+constexpr double kTextMemoryGoalMiB = 1.5;
 constexpr double kMillisecondsPerSecond = 1e3;
 
 struct Series {
@@ -79,6 +82,7 @@ std::string mebibytes(double value, double floor) {
 }
 
 const char* const kBlankName = "blank window, same size";
+const char* const kTextName = "window with one text label";
 
 } // namespace
 
@@ -167,5 +171,16 @@ int main(int argc, char* argv[]) {
                   textPeak / blankPeak,
                   {},
                   bench::Verdict::NoGoal});
+
+    // Any window that shows text pays for its first text; against that floor, what the program
+    // itself costs.
+    bench::print({"Start-up against the window with one text label (" + ofRuns + ")",
+                  milliseconds(painted), kTextName, milliseconds(textPainted),
+                  painted / textPainted, "<= 1.1x text label",
+                  bench::verdictOf(painted <= kTextStartupGoalRatio * textPainted)});
+    bench::print({"Peak RSS against the window with one text label (" + ofRuns + ")",
+                  mebibytes(peak, textPeak), kTextName, mebibytes(textPeak, textPeak),
+                  peak / textPeak, "<= text label + 1.5 MiB",
+                  bench::verdictOf(peak - textPeak <= kTextMemoryGoalMiB)});
     return 0;
 }
