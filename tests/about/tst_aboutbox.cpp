@@ -69,7 +69,7 @@ private slots:
     void photographFillsItsBoxInsideTheBorder();
     void linksAreBlueWithTheHandCursor_data();
     void linksAreBlueWithTheHandCursor();
-    void linksLieInFrontOfLabel1();
+    void linksLieInFrontOfTheSentences();
     void textsShowWhole_data();
     void defaultFontUnlessTheDescriptionMustShrink_data();
     void defaultFontUnlessTheDescriptionMustShrink();
@@ -256,7 +256,7 @@ void TestAboutBox::linksAreBlueWithTheHandCursor() {
     QVERIFY(pureBlue);
 }
 
-void TestAboutBox::linksLieInFrontOfLabel1() {
+void TestAboutBox::linksLieInFrontOfTheSentences() {
     QVERIFY(openByHelpButton() != nullptr);
     QWidget* frame = control(QStringLiteral("linksFrame"));
     QVERIFY(frame != nullptr);

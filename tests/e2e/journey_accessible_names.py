@@ -35,7 +35,8 @@ CONTROL_ROLES = frozenset({
     "slider", "list", "list box", "tree", "tree table", "table",
     "combo box", "page tab", "menu item", "check menu item", "radio menu item", "link",
 })
-# A caption a form designer gives by default and nobody replaced: Option1, Command2, Text3.
+# A caption a form designer gives by default and nobody replaced: a Latin word and a number,
+# such as "Button1".
 PLACEHOLDER = re.compile(r"[A-Za-z]+[0-9]+")
 
 
