@@ -8,7 +8,9 @@
 #include "assets/Assets.h"
 #include "platform/PictureBox.h"
 #include "platform/Placed.h"
+#include "platform/TextFit.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QtMath>
@@ -21,9 +23,6 @@ namespace {
 // window stays out of the task bar.
 constexpr Qt::WindowFlags kWindowFlags =
     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-
-// How far the description may shrink to fit its box, and still be read with ease.
-constexpr qreal kSmallestDescriptionPointSize = 6.5;
 
 // The paragraphs of the two sentences that the links finish.
 constexpr qsizetype kMailParagraph = 0;
@@ -41,38 +40,55 @@ AboutWindow::AboutWindow()
     setFixedSize(toPixels(layout::kWindow).size());
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_DeleteOnClose);
+    setFont(platform::designFont(QApplication::font()));
 
     auto* photo = placed(new platform::PictureBox(platform::PictureBox::Border::Sunken, this),
                          "photo", toPixels(layout::kPhoto), texts::kPhotoToolTip.toString());
     photo->setPicture(assets::photograph().toImage());
     auto* description = placed(new WrappedText(texts::kDescription.toString(), this), "description",
                                toPixels(layout::kDescription));
-    // The layout was drawn for a smaller default font than most systems have today; rather than
-    // lose its last lines below the box, the description comes down in size until it fits.
-    description->shrinkFontToFit(kSmallestDescriptionPointSize);
+    // Rather than lose its last lines below the box, the description comes down in size until
+    // it fits.
+    description->shrinkFontToFit();
 
-    auto* linksFrame = placed(new QGroupBox(this), "linksFrame", toPixels(layout::kLinksFrame));
-    m_linkSentences = placed(new WrappedText(texts::kLinkSentences.toString(), linksFrame),
+    m_linksFrame = placed(new QGroupBox(this), "linksFrame", toPixels(layout::kLinksFrame));
+    m_linkSentences = placed(new WrappedText(texts::kLinkSentences.toString(), m_linksFrame),
                              "linkSentences", toPixels(layout::kLinkSentences));
     // Made after the sentences, the links lie in front of them and take the clicks on them.
-    auto* mailLink = placed(new LinkLabel(ContactMailAddress(), linksFrame), "mailLink", {},
-                            texts::kMailLinkToolTip.toString());
-    auto* homePageLink =
-        placed(new LinkLabel(HomePageHost(), linksFrame), "homePageLink", {}, HomePageToolTip());
-    placeLink(mailLink, kMailParagraph);
-    placeLink(homePageLink, kHomePageParagraph);
+    m_mailLink = placed(new LinkLabel(ContactMailAddress(), m_linksFrame), "mailLink", {},
+                        texts::kMailLinkToolTip.toString());
+    m_homePageLink =
+        placed(new LinkLabel(HomePageHost(), m_linksFrame), "homePageLink", {}, HomePageToolTip());
+    m_linkSentences->reserveAfter(kMailParagraph, m_mailLink->caption());
+    m_linkSentences->reserveAfter(kHomePageParagraph, m_homePageLink->caption());
+    // The sentences and their links come down in size together until both links show whole
+    // inside the frame.
+    platform::shrunkToFit(m_linksFrame->font(), [this](const QFont& font) {
+        m_linksFrame->setFont(font);
+        placeLinks();
+        return linksShowWhole();
+    });
 
-    connect(mailLink, &LinkLabel::clicked, this, [this] { emit linkClicked(mailLinkAddress()); });
-    connect(homePageLink, &LinkLabel::clicked, this,
+    connect(m_mailLink, &LinkLabel::clicked, this, [this] { emit linkClicked(mailLinkAddress()); });
+    connect(m_homePageLink, &LinkLabel::clicked, this,
             [this] { emit linkClicked(homePageLinkAddress()); });
 }
 
+void AboutWindow::placeLinks() {
+    placeLink(m_mailLink, kMailParagraph);
+    placeLink(m_homePageLink, kHomePageParagraph);
+}
+
+bool AboutWindow::linksShowWhole() const {
+    const QRect room = m_linksFrame->contentsRect();
+    return m_linkSentences->textHeight() <= m_linkSentences->height() &&
+           room.contains(m_mailLink->geometry()) && room.contains(m_homePageLink->geometry());
+}
+
 void AboutWindow::placeLink(LinkLabel* link, qsizetype paragraph) {
-    const QFontMetricsF metrics(link->font());
-    const QPointF end = m_linkSentences->paragraphEnd(paragraph);
-    const qreal left = end.x() + metrics.horizontalAdvance(QLatin1Char(' '));
-    const qreal top = end.y() - metrics.ascent();
-    const QPoint inFrame = m_linkSentences->pos() + QPoint(qCeil(left), qRound(top));
+    // The room the sentences keep for the link: its caption writes on that line's baseline.
+    const QRectF room = m_linkSentences->reservedRect(paragraph);
+    const QPoint inFrame = m_linkSentences->pos() + QPoint(qCeil(room.left()), qRound(room.top()));
     link->setGeometry(QRect(inFrame, link->captionSize()));
     link->raise();
 }

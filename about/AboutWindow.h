@@ -22,10 +22,17 @@ signals:
     void linkClicked(const QUrl& address);
 
 private:
-    // Puts each link on the line of the word that ends its sentence, one blank after it.
+    // Puts each link where its sentence keeps room for it: one blank after the word that ends
+    // the sentence, on that word's line or, where it does not fit there, the next.
+    void placeLinks();
     void placeLink(LinkLabel* link, qsizetype paragraph);
+    // Whether the sentences fit their box, and both links lie whole inside the frame.
+    bool linksShowWhole() const;
 
+    QWidget* m_linksFrame = nullptr;
     WrappedText* m_linkSentences = nullptr;
+    LinkLabel* m_mailLink = nullptr;
+    LinkLabel* m_homePageLink = nullptr;
 };
 
 } // namespace about

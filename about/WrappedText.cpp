@@ -1,6 +1,7 @@
 #include "WrappedText.h"
 
-#include <QFontInfo>
+#include "platform/TextFit.h"
+
 #include <QPainter>
 #include <QTextOption>
 
@@ -8,22 +9,39 @@ namespace about {
 
 namespace {
 const QString kParagraphBreak = QStringLiteral("\r\n");
-constexpr qreal kShrinkStep = 0.5; // points
 } // namespace
 
 WrappedText::WrappedText(const QString& text, QWidget* parent)
     : QWidget(parent)
     , m_text(text) {
-    for (const QString& paragraph : text.split(kParagraphBreak))
+    for (const QString& paragraph : text.split(kParagraphBreak)) {
         m_paragraphs.push_back(std::make_unique<QTextLayout>(paragraph));
+        m_ownLengths.push_back(paragraph.size());
+    }
 }
 
-QPointF WrappedText::paragraphEnd(qsizetype paragraph) const {
+void WrappedText::reserveAfter(qsizetype paragraph, const QString& caption) {
+    QTextLayout& layout = *m_paragraphs.at(static_cast<std::size_t>(paragraph));
+    const qsizetype own = m_ownLengths.at(static_cast<std::size_t>(paragraph));
+    layout.setText(layout.text().left(own) + QLatin1Char(' ') + caption);
+    // The caption takes its room in the flow but leaves no ink.
+    QTextLayout::FormatRange unseen;
+    unseen.start = static_cast<int>(own + 1);
+    unseen.length = static_cast<int>(caption.size());
+    unseen.format.setForeground(Qt::transparent);
+    layout.setFormats({unseen});
+    m_laidOutWidth = -1;
+    update();
+}
+
+QRectF WrappedText::reservedRect(qsizetype paragraph) const {
     layOut();
     const QTextLayout& layout = *m_paragraphs.at(static_cast<std::size_t>(paragraph));
+    const int start = static_cast<int>(m_ownLengths.at(static_cast<std::size_t>(paragraph)) + 1);
     const int end = static_cast<int>(layout.text().size());
-    const QTextLine line = layout.lineAt(layout.lineCount() - 1);
-    return {line.cursorToX(end), line.y() + line.ascent()};
+    const QTextLine line = layout.lineForTextPosition(start);
+    const qreal left = line.cursorToX(start);
+    return {left, line.y(), line.cursorToX(end) - left, line.height()};
 }
 
 qreal WrappedText::textHeight() const {
@@ -31,15 +49,11 @@ qreal WrappedText::textHeight() const {
     return m_textHeight;
 }
 
-void WrappedText::shrinkFontToFit(qreal smallestPointSize) {
-    QFont smaller = font();
-    // A font given in pixels has no point size; its size in points on this screen stands in.
-    if (smaller.pointSizeF() <= 0)
-        smaller.setPointSizeF(QFontInfo(smaller).pointSizeF());
-    while (textHeight() > height() && smaller.pointSizeF() - kShrinkStep >= smallestPointSize) {
-        smaller.setPointSizeF(smaller.pointSizeF() - kShrinkStep);
-        setFont(smaller);
-    }
+void WrappedText::shrinkFontToFit() {
+    platform::shrunkToFit(font(), [this](const QFont& candidate) {
+        setFont(candidate);
+        return textHeight() <= height();
+    });
 }
 
 void WrappedText::layOut() const {

@@ -21,19 +21,23 @@ public:
 
     const QString& text() const { return m_text; }
 
-    qsizetype paragraphCount() const { return static_cast<qsizetype>(m_paragraphs.size()); }
+    // Keeps room at the end of a paragraph, one blank after its last word, for a caption that
+    // another widget draws there: the caption flows with the paragraph's words, on their line
+    // where it fits and at the start of the next where it does not, but is not drawn here.
+    void reserveAfter(qsizetype paragraph, const QString& caption);
 
-    // Where a paragraph's last character ends: x just after it, on its line, and y that line's
-    // baseline, in the label's coordinates, for the label's present width and font.
-    QPointF paragraphEnd(qsizetype paragraph) const;
+    // Where the caption reserved after a paragraph stands, in the label's coordinates: its left
+    // edge, its line's top and height, and its width. Only for a paragraph that has room
+    // reserved after it.
+    QRectF reservedRect(qsizetype paragraph) const;
 
     // The height of all the lines together.
     qreal textHeight() const;
 
     // Makes the font smaller, half a point at a time, until all the lines fit within the
-    // label's height or the font has come down to smallestPointSize. A font that fits stays as
-    // it is.
-    void shrinkFontToFit(qreal smallestPointSize);
+    // label's height or the font has come down to the smallest that reads with ease. A font
+    // that fits stays as it is.
+    void shrinkFontToFit();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,6 +48,8 @@ private:
 
     QString m_text;
     std::vector<std::unique_ptr<QTextLayout>> m_paragraphs;
+    // The length of each paragraph's own text, before any room reserved after it.
+    std::vector<qsizetype> m_ownLengths;
     mutable int m_laidOutWidth = -1;
     mutable QFont m_laidOutFont;
     mutable qreal m_textHeight = 0;

@@ -1,5 +1,11 @@
 #include "TextBox.h"
 
+#include "TextFit.h"
+
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
 namespace platform {
 
 namespace {
@@ -16,6 +22,15 @@ TextBox::TextBox(const QString& text, QWidget* parent)
 void TextBox::showText(const QString& text) {
     setText(text);
     setCursorPosition(0);
+}
+
+bool TextBox::showsWhole(const QString& text, const QFont& font) const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    QRect room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    room = room.marginsRemoved(textMargins());
+    room.adjust(kLineEditInnerMargin, 0, -kLineEditInnerMargin, 0);
+    return inkWidth(font, text) <= room.width() && QFontMetricsF(font).height() <= room.height();
 }
 
 void TextBox::useWholeWidth() {

@@ -15,6 +15,9 @@ public:
     // its end.
     void showText(const QString& text);
 
+    // Whether the text would show whole in the box, in the font given.
+    bool showsWhole(const QString& text, const QFont& font) const;
+
     // Lets the text use the whole inside of the frame, for boxes too narrow to spare
     // QLineEdit's own inner margins.
     void useWholeWidth();

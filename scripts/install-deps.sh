@@ -9,11 +9,14 @@ desktop_checks="xdotool xclip dbus-x11 desktop-file-utils appstream dpkg-dev fil
 # The journey that reads the window as a screen reader does: a private session bus, the AT-SPI
 # bus launcher and registry, and the Python bindings that walk the tree.
 screen_reader_checks="dbus at-spi2-core python3-pyatspi"
+# The fonts that desktops give programs, and the GTK theme that GNOME's set-up goes through: the
+# texts are checked to show whole in each.
+desktop_fonts="fonts-noto-core fonts-cantarell fonts-liberation2 qt6-gtk-platformtheme"
 
 case "${1:-build}" in
 build) wanted="$build" ;;
 run) wanted="$build $virtual_display" ;;
-test) wanted="$build $virtual_display $desktop_checks $screen_reader_checks" ;;
+test) wanted="$build $virtual_display $desktop_checks $screen_reader_checks $desktop_fonts" ;;
 package) wanted="$build $virtual_display $desktop_checks" ;;
 *)
     echo "usage: $0 [build|run|test|package]" >&2

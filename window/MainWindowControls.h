@@ -59,6 +59,10 @@ struct MainWindowControls {
 // elsewhere.
 MainWindowControls buildMainWindowControls(QWidget* window);
 
+// Gives the window the desktop's font family at the size the layout was drawn for, and each
+// control whose texts do not all fit it a smaller size of its own.
+void fitTexts(QWidget* window, const MainWindowControls& ui);
+
 // Creates the list in its place inside the view frame.
 pickers::NamedColorList* buildNameList(const MainWindowControls& ui);
 

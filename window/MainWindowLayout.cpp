@@ -1,6 +1,8 @@
 #include "MainWindowLayout.h"
 
 #include "MainWindowControls.h"
+#include "color/ColorNameTable.h"
+#include "pickers/NamedColorEntries.h"
 #include "pickers/NamedColorList.h"
 #include "pickers/PalettePicker.h"
 #include "pickers/SwatchGrid.h"
@@ -8,12 +10,17 @@
 #include "platform/PictureBox.h"
 #include "platform/Placed.h"
 #include "platform/TextBox.h"
+#include "platform/TextFit.h"
 #include "platform/TrackBar.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
 
 namespace {
@@ -45,8 +52,12 @@ TextBox* levelBox(QWidget* parent, const char* name, twips::Place place,
     auto* box = readout(parent, name, place, toolTip, spokenName);
     box->setMaxLength(layout::kLevelTextMaxLength);
     box->useWholeWidth();
+    // The channel's background stays whatever the desktop's theme, so its digits keep the
+    // black they were drawn in rather than the theme's text colour, which on a dark theme is
+    // light and all but vanishes on these pastels.
     QPalette colours = box->palette();
     colours.setColor(QPalette::Base, platform::toQColor(background));
+    colours.setColor(QPalette::Text, Qt::black);
     box->setPalette(colours);
     return box;
 }
@@ -104,6 +115,64 @@ void applyTabOrder(const MainWindowControls& ui) {
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
+}
+
+namespace {
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The widest text of a length made of the characters given, in a font: what a box showing any
+// of them must have room for.
+QString widestOf(const QFont& font, QStringView characters, int length) {
+    const QFontMetricsF metrics(font);
+    QChar widest = characters.front();
+    for (const QChar c : characters)
+        if (metrics.horizontalAdvance(c) > metrics.horizontalAdvance(widest))
+            widest = c;
+    return QString(length, widest);
+}
+
+// Every text the name box can show: the table's names, and the list entries' own texts.
+QStringList namesShown() {
+    QStringList names;
+    for (const color::NamedColor& named : color::ColorNameTable)
+        names << fromUtf8(named.name);
+    for (const std::string_view text : named_list::kEntryTexts)
+        names << fromUtf8(text);
+    return names;
+}
+
+void fitBox(TextBox* box, const std::function<QStringList(const QFont&)>& texts) {
+    platform::shrinkToFit(box, [&](const QFont& font) {
+        const QStringList shown = texts(font);
+        return std::all_of(shown.begin(), shown.end(),
+                           [&](const QString& text) { return box->showsWhole(text, font); });
+    });
+}
+
+} // namespace
+
+void fitTexts(QWidget* window, const MainWindowControls& ui) {
+    window->setFont(platform::designFont(QApplication::font()));
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             ui.swatchViewChoice, ui.listViewChoice, ui.paletteViewChoice, ui.helpButton,
+             ui.exitButton, ui.copyButton})
+        platform::shrinkToFit(
+            button, [button](const QFont& font) { return platform::captionFits(button, font); });
+
+    constexpr QStringView kDigits = u"0123456789";
+    constexpr QStringView kHexDigits = u"0123456789ABCDEFabcdef";
+    for (TextBox* box : {ui.redLevelBox, ui.greenLevelBox, ui.blueLevelBox})
+        fitBox(box, [&](const QFont& font) { return QStringList{widestOf(font, kDigits, 3)}; });
+    fitBox(ui.decimalBox,
+           [&](const QFont& font) { return QStringList{widestOf(font, kDigits, 8)}; });
+    fitBox(ui.hexBox, [&](const QFont& font) {
+        return QStringList{QLatin1Char('#') + widestOf(font, kHexDigits, 6)};
+    });
+    const QStringList names = namesShown();
+    fitBox(ui.nameBox, [&](const QFont&) { return names; });
 }
 
 pickers::NamedColorList* buildNameList(const MainWindowControls& ui) {

@@ -239,21 +239,18 @@ void TestAboutBox::linksAreBlueWithTheHandCursor() {
     QCOMPARE(link->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
              about::linkCursorImage());
 
-    // Pure blue where the glyphs cover whole pixels, blue blended with the grey background at
-    // their edges: never a pixel that leans to red or green.
+    // Pure blue, blended at the glyphs' edges with the grey background: never a pixel that leans
+    // to red or green, and the glyphs' cores strongly blue.
     const QImage shown = aboutdriving::shownOf(link);
-    const QRgb background = shown.pixel(shown.width() - 1, 0);
-    bool pureBlue = false;
-    bool inked = false;
+    bool stronglyBlue = false;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) {
             const QRgb rgb = shown.pixel(x, y);
             QCOMPARE(qRed(rgb), qGreen(rgb));
-            inked = inked || rgb != background;
-            pureBlue = pureBlue || rgb == qRgb(0, 0, 255);
+            QVERIFY(qBlue(rgb) >= qRed(rgb));
+            stronglyBlue = stronglyBlue || qBlue(rgb) - qRed(rgb) > 150;
         }
-    QVERIFY(inked);
-    QVERIFY(pureBlue);
+    QVERIFY(stronglyBlue);
 }
 
 void TestAboutBox::linksLieInFrontOfTheSentences() {
@@ -287,7 +284,15 @@ void TestAboutBox::textsShowWhole() {
     std::unique_ptr<QWidget> roomy;
     std::function<bool(QRgb)> ink;
     if (auto* text = qobject_cast<about::WrappedText*>(widget)) {
-        roomy = std::make_unique<about::WrappedText>(text->text());
+        auto roomyText = std::make_unique<about::WrappedText>(text->text());
+        // The sentences keep the same room for their links.
+        if (name == QLatin1String("linkSentences"))
+            for (const auto& [paragraph, link] :
+                 {std::pair{0, "mailLink"}, std::pair{1, "homePageLink"}})
+                roomyText->reserveAfter(
+                    paragraph,
+                    qobject_cast<about::LinkLabel*>(control(QLatin1String(link)))->caption());
+        roomy = std::move(roomyText);
         ink = aboutdriving::isTextInk;
     } else if (auto* link = qobject_cast<about::LinkLabel*>(widget)) {
         roomy = std::make_unique<about::LinkLabel>(link->caption());
@@ -299,9 +304,12 @@ void TestAboutBox::textsShowWhole() {
     roomy->setFont(widget->font());
     roomy->resize(widget->width(), widget->height() + 200);
 
-    const QRect shown = aboutdriving::boxOf(aboutdriving::shownOf(widget), ink);
+    const QImage shownImage = aboutdriving::shownOf(widget);
+    const QRect shown = aboutdriving::boxOf(shownImage, ink);
     QVERIFY(shown.isValid());
-    QCOMPARE(shown, aboutdriving::boxOf(roomy->grab().toImage(), ink));
+    const QImage roomyImage =
+        ink::paintedOn(roomy.get(), ink::mostCommonColourOf(shownImage), QWidget::DrawChildren);
+    QCOMPARE(shown, aboutdriving::boxOf(roomyImage, ink));
 }
 
 void TestAboutBox::defaultFontUnlessTheDescriptionMustShrink_data() {
@@ -313,34 +321,34 @@ void TestAboutBox::defaultFontUnlessTheDescriptionMustShrink_data() {
     QTest::newRow("description") << "description";
 }
 
-// No control sets a font of its own, but the description may take a smaller size of the
-// default font where the default one would not fit its box.
+// The about box takes the desktop's font family at the size it was laid out for; the description,
+// and the sentences with their links, take a smaller size of it only where that one would not
+// fit.
 void TestAboutBox::defaultFontUnlessTheDescriptionMustShrink() {
     QFETCH(QString, name);
 
-    QVERIFY(openByHelpButton() != nullptr);
+    QWidget* about = openByHelpButton();
+    QVERIFY(about != nullptr);
     QWidget* widget = control(name);
     QVERIFY(widget != nullptr);
-    const QFont standard = QApplication::font();
-    if (name != QLatin1String("description")) {
-        QCOMPARE(widget->font(), standard);
+    const QFont design = about->font();
+    QCOMPARE(design.family(), QApplication::font().family());
+    // 8 points as they measure at 96 dots per inch.
+    QCOMPARE(design.pointSizeF(), 8.0 * 96 / about->logicalDpiY());
+    QCOMPARE(widget->font().family(), design.family());
+    QCOMPARE(widget->font().weight(), design.weight());
+    QCOMPARE(widget->font().style(), design.style());
+    QVERIFY(widget->font().pointSizeF() <= design.pointSizeF());
+    auto* description = qobject_cast<about::WrappedText*>(widget);
+    if (description == nullptr || widget->font().pointSizeF() == design.pointSizeF())
         return;
-    }
-    QCOMPARE(widget->font().family(), standard.family());
-    QCOMPARE(widget->font().weight(), standard.weight());
-    QCOMPARE(widget->font().style(), standard.style());
-    QVERIFY(widget->font().pointSizeF() <= QFontInfo(standard).pointSizeF());
-    if (widget->font().pointSizeF() < QFontInfo(standard).pointSizeF()) {
-        // Half a point larger, as large as it may be, the text would not have fitted.
-        auto* description = qobject_cast<about::WrappedText*>(widget);
-        QVERIFY(description != nullptr);
-        about::WrappedText larger(description->text());
-        QFont font = description->font();
-        font.setPointSizeF(font.pointSizeF() + 0.5);
-        larger.setFont(font);
-        larger.resize(description->size());
-        QVERIFY(larger.textHeight() > larger.height());
-    }
+    // Half a point larger, as large as it may be, the text would not have fitted.
+    about::WrappedText larger(description->text());
+    QFont font = description->font();
+    font.setPointSizeF(font.pointSizeF() + 0.5);
+    larger.setFont(font);
+    larger.resize(description->size());
+    QVERIFY(larger.textHeight() > larger.height());
 }
 
 void TestAboutBox::helpButtonOpensOneModelessOwnerlessBoxCentred() {

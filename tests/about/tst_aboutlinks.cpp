@@ -42,25 +42,27 @@ struct LineEnd {
     qreal baseline; // of the line that word stands on
 };
 
-// Where each sentence ends when the sentences are wrapped, one paragraph each, within a width.
-QList<LineEnd> sentenceEnds(const QFont& font, int width) {
+// Where each sentence ends when the sentences are wrapped, one paragraph each, within a width,
+// each followed by its link's caption, which flows with its words as a word of its own.
+QList<LineEnd> sentenceEnds(const QFont& font, int width, const QStringList& captions) {
     QList<LineEnd> ends;
     qreal top = 0;
-    for (const QString& sentence : kSentences) {
-        QTextLayout layout(sentence, font);
+    for (qsizetype i = 0; i < kSentences.size(); ++i) {
+        const QString& sentence = kSentences.at(i);
+        QTextLayout layout(sentence + QLatin1Char(' ') + captions.at(i), font);
         QTextOption option;
         option.setWrapMode(QTextOption::WordWrap);
         layout.setTextOption(option);
         layout.beginLayout();
-        QTextLine last;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
             line.setPosition(QPointF(0, top));
             top += line.height() + qMax(qreal(0), line.leading());
-            last = line;
         }
         layout.endLayout();
-        ends.append({last.naturalTextWidth(), last.y() + last.ascent()});
+        const int end = int(sentence.size());
+        const QTextLine wordLine = layout.lineForTextPosition(end);
+        ends.append({wordLine.cursorToX(end), wordLine.y() + wordLine.ascent()});
     }
     return ends;
 }
@@ -136,38 +138,52 @@ void TestAboutLinks::linksFinishTheirSentences() {
     QWidget* linkLabel = control(link.toLatin1().constData());
     QVERIFY(label1 != nullptr && frame != nullptr && linkLabel != nullptr);
 
-    // One blank after the word, writing on the word's baseline.
+    // One blank after the word, writing on the word's baseline; or, where the link does not fit
+    // on that line, at the start of the next.
     const QFontMetricsF metrics(label1->font());
-    const LineEnd end = sentenceEnds(label1->font(), label1->width()).at(sentence);
-    const qreal expectedLeft = label1->x() + end.x + metrics.horizontalAdvance(QLatin1Char(' '));
+    QStringList captions;
+    for (const char* name : {"mailLink", "homePageLink"})
+        captions << qobject_cast<about::LinkLabel*>(control(name))->caption();
+    const LineEnd end = sentenceEnds(label1->font(), label1->width(), captions).at(sentence);
+    const qreal linkBaseline = linkLabel->y() + QFontMetricsF(linkLabel->font()).ascent();
+    const qreal wordBaseline = label1->y() + end.baseline;
+    const bool onTheWordsLine = qAbs(linkBaseline - wordBaseline) <= 0.5;
+    const qreal expectedLeft =
+        onTheWordsLine ? label1->x() + end.x + metrics.horizontalAdvance(QLatin1Char(' '))
+                       : label1->x();
     QVERIFY2(
         linkLabel->x() >= expectedLeft - 0.01 && linkLabel->x() < expectedLeft + 1,
         qPrintable(QStringLiteral("left %1, expected %2").arg(linkLabel->x()).arg(expectedLeft)));
-    const qreal expectedBaseline = label1->y() + end.baseline;
-    const qreal linkBaseline = linkLabel->y() + QFontMetricsF(linkLabel->font()).ascent();
-    QVERIFY2(
-        qAbs(linkBaseline - expectedBaseline) <= 0.5,
-        qPrintable(
-            QStringLiteral("baseline %1, expected %2").arg(linkBaseline).arg(expectedBaseline)));
+    if (!onTheWordsLine) {
+        // The next line: one line further down, and the link too long for the word's line.
+        QVERIFY2(
+            qAbs(linkBaseline - wordBaseline - metrics.lineSpacing()) <= 1,
+            qPrintable(
+                QStringLiteral("baseline %1, the word's %2").arg(linkBaseline).arg(wordBaseline)));
+        QVERIFY(end.x + metrics.horizontalAdvance(QLatin1Char(' ')) + linkLabel->width() >
+                label1->width());
+    }
     auto* caption = qobject_cast<about::LinkLabel*>(linkLabel);
     QVERIFY(caption != nullptr);
     QVERIFY(linkLabel->width() >=
             QFontMetricsF(linkLabel->font()).horizontalAdvance(caption->caption()));
 
-    // On screen: the word's last letter shows just left of the link on the rows of its small
-    // letters, no letter of linkSentences runs under the link, and the whole link shows inside the
-    // frame.
+    // On screen: on the word's line, the word's last letter shows just left of the link on the
+    // rows of its small letters; no letter of the sentences runs under the link, and the whole
+    // link shows inside the frame.
     const QImage shownFrame = aboutdriving::shownOf(frame);
     const QRect linkArea = linkLabel->geometry();
-    const int xHeight = qCeil(metrics.xHeight());
-    const QRect rowsLeftOfLink(label1->x(), qRound(expectedBaseline) - xHeight,
-                               linkArea.left() - label1->x(), xHeight);
-    const QRect word =
-        aboutdriving::boxOf(shownFrame.copy(rowsLeftOfLink), aboutdriving::isTextInk);
-    QVERIFY(word.isValid());
-    const int gap = rowsLeftOfLink.width() - (word.right() + 1);
-    QVERIFY2(gap >= 1 && gap <= 2 * metrics.horizontalAdvance(QLatin1Char(' ')),
-             qPrintable(QStringLiteral("gap %1").arg(gap)));
+    if (onTheWordsLine) {
+        const int xHeight = qCeil(metrics.xHeight());
+        const QRect rowsLeftOfLink(label1->x(), qRound(wordBaseline) - xHeight,
+                                   linkArea.left() - label1->x(), xHeight);
+        const QRect word =
+            aboutdriving::boxOf(shownFrame.copy(rowsLeftOfLink), aboutdriving::isTextInk);
+        QVERIFY(word.isValid());
+        const int gap = rowsLeftOfLink.width() - (word.right() + 1);
+        QVERIFY2(gap >= 1 && gap <= 2 * metrics.horizontalAdvance(QLatin1Char(' ')),
+                 qPrintable(QStringLiteral("gap %1").arg(gap)));
+    }
     QVERIFY(!aboutdriving::boxOf(shownFrame.copy(linkArea), aboutdriving::isTextInk).isValid());
     QVERIFY(frame->contentsRect().contains(linkArea));
 }

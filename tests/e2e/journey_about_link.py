@@ -9,7 +9,14 @@ import journey
 import tonarik
 from polling import check, wait_for
 
-LINK_BLUE = (0, 0, 255)
+
+
+def is_link_blue(pixel):
+    """Pure blue, or pure blue blended with the grey background at a glyph's edge: small type
+    may cover no pixel wholly."""
+    red, green, blue = pixel
+    return red == green and blue - red > 100
+
 # Rows of link text further apart than this belong to different lines.
 LINE_GAP = 3
 
@@ -31,7 +38,7 @@ def link_boxes(image):
     """Bounding boxes of the runs of link-blue text, line by line from the top."""
     rows = {}
     for y in range(image.height):
-        xs = [x for x in range(image.width) if image.pixel(x, y) == LINK_BLUE]
+        xs = [x for x in range(image.width) if is_link_blue(image.pixel(x, y))]
         if xs:
             rows[y] = (min(xs), max(xs) + 1)
     boxes = []

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+#include <functional>
+
+class QAbstractButton;
+class QWidget;
+
+// The windows are laid out in fixed places and sizes, drawn for a small face of 8 points at
+// 96 dots per inch. Their texts take the desktop's font family, so that the program looks at
+// home there, at that design size rather than at whatever size the desktop prefers; a control
+// whose texts still do not fit it comes down in size by half points, to a floor that can still
+// be read with ease.
+namespace platform {
+
+// Sizes in points as they measure at 96 dots per inch.
+inline constexpr qreal kDesignPointSize = 8;
+inline constexpr qreal kLegiblePointSize = 6.5;
+inline constexpr qreal kShrinkStep = 0.5;
+
+// The desktop's font family, at the design size, whatever the screen's logical density.
+QFont designFont(const QFont& desktopFont);
+
+// The font made smaller, half a point at a time, until fits() holds or it has come down to the
+// smallest size that reads with ease. A font that fits stays as it is.
+QFont shrunkToFit(QFont font, const std::function<bool(const QFont&)>& fits);
+
+// How wide a text's ink may reach, in pixels: a last glyph may stand out past its advance.
+int inkWidth(const QFont& font, const QString& text);
+
+// Whether a button's caption shows whole inside it, with a little room at either side.
+bool captionFits(const QAbstractButton* button, const QFont& font);
+
+// Gives a control the largest font, from its own down, with which every one of its texts fits.
+void shrinkToFit(QWidget* control, const std::function<bool(const QFont&)>& fits);
+
+} // namespace platform
