@@ -11,6 +11,8 @@
 #include <QStyleOptionButton>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -75,9 +77,18 @@ bool captionFits(const QAbstractButton* button, const QFont& font) {
 }
 
 void shrinkToFit(QWidget* control, const std::function<bool(const QFont&)>& fits) {
-    const QFont fitted = shrunkToFit(control->font(), fits);
-    if (fitted != control->font())
-        control->setFont(fitted);
+    shrinkTogether({control}, [&fits](const QWidget*, const QFont& font) { return fits(font); });
+}
+
+void shrinkTogether(const QList<QWidget*>& controls,
+                    const std::function<bool(const QWidget*, const QFont&)>& fits) {
+    const QFont fitted = shrunkToFit(controls.front()->font(), [&](const QFont& font) {
+        return std::all_of(controls.begin(), controls.end(),
+                           [&](const QWidget* control) { return fits(control, font); });
+    });
+    for (QWidget* control : controls)
+        if (fitted != control->font())
+            control->setFont(fitted);
 }
 
 } // namespace platform

@@ -36,4 +36,9 @@ bool captionFits(const QAbstractButton* button, const QFont& font);
 // Gives a control the largest font, from its own down, with which every one of its texts fits.
 void shrinkToFit(QWidget* control, const std::function<bool(const QFont&)>& fits);
 
+// The same for controls side by side that do the same job, so that they keep one size: the
+// largest font, from the first one's down, with which each of them fits.
+void shrinkTogether(const QList<QWidget*>& controls,
+                    const std::function<bool(const QWidget*, const QFont&)>& fits);
+
 } // namespace platform

@@ -156,16 +156,22 @@ void fitBox(TextBox* box, const std::function<QStringList(const QFont&)>& texts)
 
 void fitTexts(QWidget* window, const MainWindowControls& ui) {
     window->setFont(platform::designFont(QApplication::font()));
-    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
-             ui.swatchViewChoice, ui.listViewChoice, ui.paletteViewChoice, ui.helpButton,
-             ui.exitButton, ui.copyButton})
-        platform::shrinkToFit(
-            button, [button](const QFont& font) { return platform::captionFits(button, font); });
+    // Controls side by side that do the same job keep one size: the view buttons, the command
+    // buttons, the level boxes.
+    const auto captionFits = [](const QWidget* button, const QFont& font) {
+        return platform::captionFits(qobject_cast<const QAbstractButton*>(button), font);
+    };
+    platform::shrinkTogether({ui.swatchViewChoice, ui.listViewChoice, ui.paletteViewChoice},
+                             captionFits);
+    platform::shrinkTogether({ui.helpButton, ui.exitButton, ui.copyButton}, captionFits);
 
     constexpr QStringView kDigits = u"0123456789";
     constexpr QStringView kHexDigits = u"0123456789ABCDEFabcdef";
-    for (TextBox* box : {ui.redLevelBox, ui.greenLevelBox, ui.blueLevelBox})
-        fitBox(box, [&](const QFont& font) { return QStringList{widestOf(font, kDigits, 3)}; });
+    platform::shrinkTogether({ui.redLevelBox, ui.greenLevelBox, ui.blueLevelBox},
+                             [&](const QWidget* box, const QFont& font) {
+                                 return qobject_cast<const TextBox*>(box)->showsWhole(
+                                     widestOf(font, kDigits, 3), font);
+                             });
     fitBox(ui.decimalBox,
            [&](const QFont& font) { return QStringList{widestOf(font, kDigits, 8)}; });
     fitBox(ui.hexBox, [&](const QFont& font) {
