@@ -6,11 +6,14 @@ set -eu
 build="cmake ninja-build g++ make qt6-base-dev libgl-dev libxkbcommon-dev fonts-dejavu-core"
 virtual_display="xvfb xauth x11-utils"
 desktop_checks="xdotool xclip dbus-x11 desktop-file-utils appstream dpkg-dev file lintian man-db libxcb1-dev python3 valgrind"
+# The Wayland journeys: a headless sway, its screenshot, clipboard and keyboard tools, Qt's
+# Wayland platform, and the header and library the virtual pointer helper is built with.
+wayland_checks="sway grim wl-clipboard wtype qt6-wayland libwayland-dev"
 
 case "${1:-build}" in
 build) wanted="$build" ;;
 run) wanted="$build $virtual_display" ;;
-test | package) wanted="$build $virtual_display $desktop_checks" ;;
+test | package) wanted="$build $virtual_display $desktop_checks $wayland_checks" ;;
 *)
     echo "usage: $0 [build|run|test|package]" >&2
     exit 2

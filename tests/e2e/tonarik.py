@@ -95,11 +95,16 @@ class Tonarik:
     def drag(self, point, by, steps=4):
         """Presses at a point of the main window, moves the pointer by (dx, dy) in a few steps
         and releases there, leaving the pointer where it was released."""
+        self.press_and_move(point, by, steps)
+        self._x.release()
+
+    def press_and_move(self, point, by, steps=4):
+        """Presses at a point of the main window and moves the pointer by (dx, dy) in a few
+        steps, holding the button."""
         start_x, start_y = self.on_screen(point)
         self._x.press(start_x, start_y)
         for step in range(1, steps + 1):
             self._x.move_pointer(start_x + by[0] * step // steps, start_y + by[1] * step // steps)
-        self._x.release()
 
     def drag_window(self, by):
         """Drags the main window by its bare surface and waits for it to arrive."""
