@@ -69,9 +69,9 @@ class WaylandTools:
         self._pointer = subprocess.Popen([helper, str(SCREEN[0]), str(SCREEN[1])], env=self._env,
                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                          stderr=self._pointer_log, bufsize=0)
-        check_answer = self._answer("the virtual pointer")
-        if check_answer != "ready":
-            raise JourneyFailure(f"the virtual pointer did not start: {check_answer!r}")
+        greeting = self._answer("the virtual pointer")
+        if greeting != "ready":
+            raise JourneyFailure(f"the virtual pointer did not start: {greeting!r}")
         self._keyboard = subprocess.Popen(KEYBOARD_KEEPER, env=self._env,
                                           stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                           stderr=subprocess.DEVNULL)

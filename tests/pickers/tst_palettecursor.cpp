@@ -217,7 +217,7 @@ void TestPaletteCursor::platforms_data() {
     QTest::newRow("wayland-egl: named by its prefix only") << "wayland-egl" << false;
     QTest::newRow("cocoa: macOS shows pictures") << "cocoa" << false;
     QTest::newRow("offscreen shows nothing, gets the picture") << "offscreen" << false;
-    QTest::newRow("xcb-like name is not xcb") << "xcb-glx" << false;
+    QTest::newRow("a name that only begins like xcb is not X11") << "xcb-glx" << false;
     QTest::newRow("empty name") << "" << false;
 }
 
