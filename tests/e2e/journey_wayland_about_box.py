@@ -2,14 +2,17 @@
 no other. Closed by the compositor, as its title bar or Alt+F4 would, it goes alone: the main
 window stays and still works.
 
-Both windows open centred, so the box is first moved aside to bring "Помощь" back in sight."""
+Both windows open centred: the main window is first dragged to the top left, partly off the
+output, where neither the box nor a second one, were it opened, covers its controls."""
 
+import compositordrag
 import journey
 import tonarik
 from polling import check, wait_for
 from waylanddesktop import WaylandDesktop
 
-ASIDE = (0, 0)
+# From the centre of the output to the top left, the left edge 45 pixels off the output.
+ASIDE = (-480, -386)
 
 
 def about_windows(x):
@@ -19,14 +22,13 @@ def about_windows(x):
 def about_box(session):
     x = session.x
     program = tonarik.Tonarik(session)
+    compositordrag.drag_window(session, program, ASIDE)
     about = program.open_about_box()
-    x.move_window(about.id, *ASIDE)
-    wait_for("the about box moved aside", lambda: x.window(about.id),
-             accept=lambda window: window is not None and (window.x, window.y) == ASIDE)
 
     program.click(tonarik.HELP_BUTTON)
-    # The program handles its input in order: once the copy after the second press has reached
-    # the clipboard, that press has been handled, and any second box been asked for.
+    # The program handles its input in order: once the first copy after the second press has
+    # reached the clipboard, sway has been asked for any second box; once the second has, that
+    # box would have been drawn, and so be in sway's tree.
     program.copy(tonarik.COPY_DECIMAL, "14184595")
     program.copy(tonarik.COPY_NAME, "mediumpurple")
     boxes = about_windows(x)
