@@ -17,6 +17,8 @@ from xtools import Window
 TOOL_PATIENCE_SECONDS = 30
 # Debian packages of the tools, named when one is missing.
 PACKAGES = {"swaymsg": "sway", "grim": "grim", "wl-paste": "wl-clipboard", "wtype": "wtype"}
+# The bits of a seat's capabilities in get_seats, as wl_seat defines them.
+SEAT_CAPABILITIES = {1: "pointer", 2: "keyboard", 4: "touch"}
 # X11's button numbers, as the shared journeys name the buttons, and the helper's names.
 BUTTONS = {1: "left", 2: "middle", 3: "right"}
 # One keyboard for the whole journey: a wtype that waits a day before it types nothing. Each
@@ -75,16 +77,17 @@ class WaylandTools:
         self._keyboard = subprocess.Popen(KEYBOARD_KEEPER, env=self._env,
                                           stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                           stderr=subprocess.DEVNULL)
-        # The program sees a pointer and a keyboard from its start: one that appears later is
-        # taken up by the program only after a while, and what it does before that is lost.
+        # Both devices are on the seat before the program starts: a device that appears later
+        # reaches the program only once it has seen the seat change, and presses sent before
+        # that are lost.
         wait_for("the virtual pointer and keyboard on the seat", self._seat_capabilities,
                  accept=lambda capabilities: {"pointer", "keyboard"} <= capabilities)
 
     def _seat_capabilities(self):
-        names = {1: "pointer", 2: "keyboard", 4: "touch"}
         capabilities = set()
         for seat in self.swaymsg("get_seats"):
-            capabilities |= {name for bit, name in names.items() if seat["capabilities"] & bit}
+            capabilities |= {name for bit, name in SEAT_CAPABILITIES.items()
+                             if seat["capabilities"] & bit}
         return capabilities
 
     def _answer(self, what):
