@@ -16,8 +16,6 @@ def exit_with_about_box_open(session):
     program = tonarik.Tonarik(session)
     about = program.open_about_box()
     x.move_window(about.id, *ASIDE)
-    wait_for("the about box moved aside", lambda: x.window(about.id),
-             accept=lambda window: window is not None and (window.x, window.y) == ASIDE)
     check(x.viewable_window(tonarik.MAIN_CAPTION) is not None,
           "the main window went when the about box opened")
 

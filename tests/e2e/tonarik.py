@@ -44,6 +44,7 @@ class Tonarik:
     def __init__(self, session, path_prefix=None):
         self._x = session.x
         environment = session.program_environment(path_prefix)
+        before = self._x.screen_before_change()
         self._log = open(os.path.join(session.workdir, "program.log"), "wb")
         self.process = subprocess.Popen([session.program], env=environment,
                                         cwd=session.workdir, stdin=subprocess.DEVNULL,
@@ -51,6 +52,7 @@ class Tonarik:
         session.on_teardown(self._end)
         self.main = wait_for(f'the main window "{MAIN_CAPTION}"',
                              lambda: self._viewable(MAIN_CAPTION), accept=lambda w: w is not None)
+        self._x.wait_until_shown(self.main, before)
 
     def _viewable(self, caption):
         if self.process.poll() is not None:
@@ -136,9 +138,12 @@ class Tonarik:
                  accept=lambda text: text == expected)
 
     def open_about_box(self):
+        before = self._x.screen_before_change()
         self.click(HELP_BUTTON)
-        return wait_for(f'the about box "{ABOUT_CAPTION}"', lambda: self._viewable(ABOUT_CAPTION),
-                        accept=lambda w: w is not None)
+        about = wait_for(f'the about box "{ABOUT_CAPTION}"', lambda: self._viewable(ABOUT_CAPTION),
+                         accept=lambda w: w is not None)
+        self._x.wait_until_shown(about, before)
+        return about
 
     def wait_for_exit(self):
         try:

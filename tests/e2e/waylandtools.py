@@ -19,6 +19,11 @@ TOOL_PATIENCE_SECONDS = 30
 PACKAGES = {"swaymsg": "sway", "grim": "grim", "wl-paste": "wl-clipboard", "wtype": "wtype"}
 # The bits of a seat's capabilities in get_seats, as wl_seat defines them.
 SEAT_CAPABILITIES = {1: "pointer", 2: "keyboard", 4: "touch"}
+# A window counts as shown where it differs from what was there before in this share of the
+# pixels, sampled every SHOWN_SAMPLE_STEP pixels across and down; a window differs from the
+# desktop's background in all of them, the about box from the main window under it in most.
+SHOWN_SHARE = 0.5
+SHOWN_SAMPLE_STEP = 3
 # X11's button numbers, as the shared journeys name the buttons, and the helper's names.
 BUTTONS = {1: "left", 2: "middle", 3: "right"}
 # One keyboard for the whole journey: a wtype that waits a day before it types nothing. Each
@@ -155,7 +160,40 @@ class WaylandTools:
         return None if view is None else as_window(view)
 
     def move_window(self, id_, x, y):
+        """Moves a window's outer corner, its title bar's where sway draws one, to x, y, as a
+        user would with the compositor's own means, and waits until it is shown there."""
+        before = self.screen_before_change()
         self.sway_command(f"[con_id={id_}] move position {x} {y}")
+        # sway has the window at its new place in its tree once the command has been answered.
+        moved = self.window(id_)
+        if moved is None:
+            raise JourneyFailure(f"window {id_} went when it was moved")
+        self.wait_until_shown(moved, before)
+
+    def screen_before_change(self):
+        """What the output shows before a window comes or moves, for wait_until_shown."""
+        return self.grab_screen()
+
+    def wait_until_shown(self, window, before):
+        """Waits until the output shows the window where sway's tree has it.
+
+        sway puts a window in its tree, or at its new place there, at once; it draws it there,
+        and sends it the pointer's presses there, only once the window has taken up that state,
+        and one change waits for the one before it. Until then a click at the window's place
+        in the tree reaches whatever the output still shows. The window is taken as shown once
+        most of its rectangle differs from what the output showed before the change."""
+
+        def changed_share():
+            now = self.grab_screen((window.x, window.y, window.width, window.height))
+            points = [(x, y) for y in range(0, window.height, SHOWN_SAMPLE_STEP)
+                      for x in range(0, window.width, SHOWN_SAMPLE_STEP)
+                      if 0 <= window.x + x < SCREEN[0] and 0 <= window.y + y < SCREEN[1]]
+            changed = sum(1 for x, y in points
+                          if now.pixel(x, y) != before.pixel(window.x + x, window.y + y))
+            return changed / max(len(points), 1)
+
+        wait_for(f"the output to show {window.name!r} at {window.x}, {window.y}", changed_share,
+                 accept=lambda share: share >= SHOWN_SHARE)
 
     def close_window(self, id_):
         """Asks the window to close, as a title bar's close button or Alt+F4 would."""
