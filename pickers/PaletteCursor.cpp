@@ -1,13 +1,17 @@
 // The palette cursor is drawn from one arrowhead, the top-left one, kept as a table of black
 // and white runs per row. The other three are its mirror images about column 15, about row 15
 // and about both, so all four point at the hot spot (15, 15). The hot-spot pixel inverts the
-// screen so that the picked pixel stays visible under any colour.
+// screen so that the picked pixel stays visible under any colour; where the platform cannot
+// invert, it is drawn mid grey instead.
 
 #include "pickers/PaletteCursor.h"
 
-#include <QImage>
+#include <QGuiApplication>
+#include <QPixmap>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 
 namespace pickers {
 
@@ -86,7 +90,33 @@ QBitmap plane(CursorPixel one, CursorPixel other) {
     return QBitmap::fromImage(image);
 }
 
+// The Qt platforms whose cursors invert the screen where the bitmap is set and the mask is not.
+constexpr std::array<QStringView, 2> kInvertingPlatforms{u"xcb", u"windows"};
+
+// The colour of each kind of pixel in the picture, in the order of CursorPixel.
+constexpr std::array<QRgb, 4> kPictureColours{
+    qRgba(0, 0, 0, 0),                    // Transparent
+    qRgb(0, 0, 0),                        // Black
+    qRgb(255, 255, 255),                  // White
+    kPaletteCursorCentreWithoutInversion, // Inverted
+};
+
 } // namespace
+
+bool platformInvertsCursorPixels(QStringView platformName) {
+    return std::find(kInvertingPlatforms.begin(), kInvertingPlatforms.end(), platformName) !=
+           kInvertingPlatforms.end();
+}
+
+QImage paletteCursorImage() {
+    QImage image(kPaletteCursorSize, kPaletteCursorSize, QImage::Format_ARGB32);
+    const CursorPicture picture = cursorPicture();
+    for (int y = 0; y < kPaletteCursorSize; ++y) {
+        for (int x = 0; x < kPaletteCursorSize; ++x)
+            image.setPixel(x, y, kPictureColours[static_cast<std::size_t>(picture[y][x])]);
+    }
+    return image;
+}
 
 QBitmap paletteCursorBitmap() {
     return plane(CursorPixel::Black, CursorPixel::Inverted);
@@ -96,9 +126,17 @@ QBitmap paletteCursorMask() {
     return plane(CursorPixel::Black, CursorPixel::White);
 }
 
-QCursor makePaletteCursor() {
-    return QCursor(paletteCursorBitmap(), paletteCursorMask(), kPaletteCursorHotSpot.x(),
+QCursor makePaletteCursor(QStringView platformName) {
+    if (platformInvertsCursorPixels(platformName)) {
+        return QCursor(paletteCursorBitmap(), paletteCursorMask(), kPaletteCursorHotSpot.x(),
+                       kPaletteCursorHotSpot.y());
+    }
+    return QCursor(QPixmap::fromImage(paletteCursorImage()), kPaletteCursorHotSpot.x(),
                    kPaletteCursorHotSpot.y());
+}
+
+QCursor makePaletteCursor() {
+    return makePaletteCursor(QGuiApplication::platformName());
 }
 
 } // namespace pickers

@@ -12,11 +12,17 @@ screen_reader_checks="dbus at-spi2-core python3-pyatspi"
 # The fonts that desktops give programs, and the GTK theme that GNOME's set-up goes through: the
 # texts are checked to show whole in each.
 desktop_fonts="fonts-noto-core fonts-cantarell fonts-liberation2 qt6-gtk-platformtheme"
+# The Wayland journeys: a headless sway, its screenshot, clipboard and keyboard tools, Qt's
+# Wayland platform, and the header and library the virtual pointer helper is built with.
+wayland_checks="sway grim wl-clipboard wtype qt6-wayland libwayland-dev"
 
 case "${1:-build}" in
 build) wanted="$build" ;;
 run) wanted="$build $virtual_display" ;;
-test) wanted="$build $virtual_display $desktop_checks $screen_reader_checks $desktop_fonts" ;;
+test)
+    wanted="$build $virtual_display $desktop_checks $screen_reader_checks $desktop_fonts"
+    wanted="$wanted $wayland_checks"
+    ;;
 package) wanted="$build $virtual_display $desktop_checks" ;;
 *)
     echo "usage: $0 [build|run|test|package]" >&2

@@ -1,5 +1,6 @@
-"""What every journey shares: its command line, a scratch folder, a private X server, the
-program's environment, and a verdict printed on one line."""
+"""What every journey shares: its command line, a scratch folder, a private display server (an X
+server, or a Wayland compositor), the program's environment, and a verdict printed on one
+line."""
 
 import argparse
 import os
@@ -8,19 +9,53 @@ import sys
 import tempfile
 import traceback
 
-from polling import JourneyFailure
+from polling import JourneyFailure, JourneySkipped
 from xserver import PrivateXServer
 from xtools import XTools, require_tools
 
+# The status that tells CTest a journey could not run here at all.
+SKIPPED_STATUS = 77
+
+
+class X11Desktop:
+    """A private virtual X server with no window manager, and the X clients of xtools."""
+
+    name = "X11"
+
+    @staticmethod
+    def add_arguments(parser):
+        parser.add_argument("--grab", required=True, help="the tonarik_grabwindow binary")
+
+    def __init__(self, args, workdir):
+        self._args = args
+        self._server = PrivateXServer(os.path.join(workdir, "xvfb.log"))
+
+    def __enter__(self):
+        require_tools()
+        self._server.__enter__()
+        return self
+
+    def __exit__(self, *exc):
+        return self._server.__exit__(*exc)
+
+    def program_environment(self):
+        return {"DISPLAY": self._server.display, "QT_QPA_PLATFORM": "xcb"}
+
+    def tools(self, runtime_dir, scratch_dir):
+        return XTools(self._server.display, self._args.grab, runtime_dir, scratch_dir)
+
+    def check_after_journey(self, session):
+        """What every journey on this desktop must also show; nothing more on X11."""
+
 
 class Session:
-    """One journey's X server, tools and private folders."""
+    """One journey's display server, tools and private folders."""
 
-    def __init__(self, args, workdir, display):
+    def __init__(self, args, workdir, desktop):
         self.args = args
         self.program = args.program
         self.workdir = workdir
-        self.display = display
+        self.desktop = desktop
         self._teardowns = []
         # The program's own home and XDG folders, empty at start; the journey that checks that
         # the program writes nothing looks into them at the end.
@@ -28,7 +63,9 @@ class Session:
         for name in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"):
             self.private_dirs[name] = self._folder(name.lower())
         self._program_runtime = self._folder("program-runtime")
-        self.x = XTools(display, args.grab, self._folder("tools-runtime"), self._folder("grabs"))
+        self.x = desktop.tools(self._folder("tools-runtime"), self._folder("grabs"))
+        if hasattr(self.x, "close"):
+            self.on_teardown(self.x.close)
 
     def _folder(self, name):
         path = os.path.join(self.workdir, name)
@@ -41,8 +78,8 @@ class Session:
         path = os.environ.get("PATH", "/usr/bin:/bin")
         if path_prefix:
             path = path_prefix + os.pathsep + path
-        environment = {"PATH": path, "DISPLAY": self.display, "QT_QPA_PLATFORM": "xcb",
-                       "XDG_RUNTIME_DIR": self._program_runtime, "LANG": "C.UTF-8"}
+        environment = {"PATH": path, "XDG_RUNTIME_DIR": self._program_runtime, "LANG": "C.UTF-8"}
+        environment.update(self.desktop.program_environment())
         environment.update(self.private_dirs)
         for passed in ("LD_LIBRARY_PATH", "QT_PLUGIN_PATH"):
             if passed in os.environ:
@@ -68,11 +105,12 @@ def report_leftovers(workdir):
     print(f"(the journey's files are kept in {workdir})", file=sys.stderr)
 
 
-def run(journey, add_arguments=None):
-    """Runs journey(session) on a fresh X server; exits 0 when it passes, 1 when it fails."""
+def run(journey, add_arguments=None, desktop=X11Desktop):
+    """Runs journey(session) on a fresh display server of the desktop's kind; exits 0 when it
+    passes, 1 when it fails, and SKIPPED_STATUS, saying why, when it cannot run here."""
     parser = argparse.ArgumentParser(description=journey.__doc__)
     parser.add_argument("--program", required=True, help="the tonarik binary")
-    parser.add_argument("--grab", required=True, help="the tonarik_grabwindow binary")
+    desktop.add_arguments(parser)
     if add_arguments:
         add_arguments(parser)
     args = parser.parse_args()
@@ -84,13 +122,16 @@ def run(journey, add_arguments=None):
     workdir = tempfile.mkdtemp(prefix=f"tonarik-{name}-")
     keep = False
     try:
-        require_tools()
-        with PrivateXServer(os.path.join(workdir, "xvfb.log")) as server:
-            session = Session(args, workdir, server.display)
+        with desktop(args, workdir) as server:
+            session = Session(args, workdir, server)
             try:
                 journey(session)
+                server.check_after_journey(session)
             finally:
                 session.teardown()
+    except JourneySkipped as reason:
+        print(f"SKIP: {name}: {reason}", file=sys.stderr)
+        sys.exit(SKIPPED_STATUS)
     except JourneyFailure as failure:
         print(f"FAIL: {name}: {failure}", file=sys.stderr)
         report_leftovers(workdir)
@@ -104,4 +145,4 @@ def run(journey, add_arguments=None):
     finally:
         if not keep:
             shutil.rmtree(workdir, ignore_errors=True)
-    print(f"PASS: {name}")
+    print(f"PASS: {name} ({desktop.name})")

@@ -12,6 +12,10 @@ class JourneyFailure(Exception):
     """What a user would have seen go wrong."""
 
 
+class JourneySkipped(Exception):
+    """Why the journey cannot run on this machine at all, as opposed to failing there."""
+
+
 def wait_for(what, probe, accept=bool, patience=PATIENCE_SECONDS):
     """Calls probe() until accept() takes what it returns, and gives that back.
 

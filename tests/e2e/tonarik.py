@@ -45,6 +45,7 @@ class Tonarik:
         """Starts the program; environment holds variables to add to its own small one."""
         self._x = session.x
         environment = {**session.program_environment(path_prefix), **(environment or {})}
+        before = self._x.screen_before_change()
         self._log = open(os.path.join(session.workdir, "program.log"), "wb")
         self.process = subprocess.Popen([session.program], env=environment,
                                         cwd=session.workdir, stdin=subprocess.DEVNULL,
@@ -52,6 +53,7 @@ class Tonarik:
         session.on_teardown(self._end)
         self.main = wait_for(f'the main window "{MAIN_CAPTION}"',
                              lambda: self._viewable(MAIN_CAPTION), accept=lambda w: w is not None)
+        self._x.wait_until_shown(self.main, before)
 
     def _viewable(self, caption):
         if self.process.poll() is not None:
@@ -96,11 +98,16 @@ class Tonarik:
     def drag(self, point, by, steps=4):
         """Presses at a point of the main window, moves the pointer by (dx, dy) in a few steps
         and releases there, leaving the pointer where it was released."""
+        self.press_and_move(point, by, steps)
+        self._x.release()
+
+    def press_and_move(self, point, by, steps=4):
+        """Presses at a point of the main window and moves the pointer by (dx, dy) in a few
+        steps, holding the button."""
         start_x, start_y = self.on_screen(point)
         self._x.press(start_x, start_y)
         for step in range(1, steps + 1):
             self._x.move_pointer(start_x + by[0] * step // steps, start_y + by[1] * step // steps)
-        self._x.release()
 
     def drag_window(self, by):
         """Drags the main window by its bare surface and waits for it to arrive."""
@@ -132,9 +139,12 @@ class Tonarik:
                  accept=lambda text: text == expected)
 
     def open_about_box(self):
+        before = self._x.screen_before_change()
         self.click(HELP_BUTTON)
-        return wait_for(f'the about box "{ABOUT_CAPTION}"', lambda: self._viewable(ABOUT_CAPTION),
-                        accept=lambda w: w is not None)
+        about = wait_for(f'the about box "{ABOUT_CAPTION}"', lambda: self._viewable(ABOUT_CAPTION),
+                         accept=lambda w: w is not None)
+        self._x.wait_until_shown(about, before)
+        return about
 
     def wait_for_exit(self):
         try:

@@ -101,6 +101,13 @@ class XTools:
             return None
         return [int(value.strip(), 0) for value in values.split(",")]
 
+    def screen_before_change(self):
+        """Nothing: with no window manager, X shows a window at its place once it is mapped."""
+        return None
+
+    def wait_until_shown(self, window, before):
+        """Nothing to wait for: see screen_before_change."""
+
     def screen_size(self):
         attributes = self.attributes("root")
         return int(attributes["Width"]), int(attributes["Height"])

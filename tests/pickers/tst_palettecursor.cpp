@@ -2,6 +2,7 @@
 
 #include <QBitmap>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QTest>
 
@@ -82,6 +83,25 @@ Kind kindAt(const QImage& bitmap, const QImage& mask, int x, int y) {
     return kindOf(isSet(bitmap, x, y), isSet(mask, x, y));
 }
 
+// What each kind of pixel looks like in the cursor's picture, where the screen cannot be
+// inverted.
+QRgb pictureColour(Kind kind) {
+    switch (kind) {
+    case Kind::Black:
+        return qRgb(0, 0, 0);
+    case Kind::White:
+        return qRgb(255, 255, 255);
+    case Kind::Inverted:
+        return qRgb(128, 128, 128);
+    default:
+        return qRgba(0, 0, 0, 0);
+    }
+}
+
+QString colourName(QRgb colour) {
+    return QStringLiteral("#%1").arg(colour, 8, 16, QLatin1Char('0'));
+}
+
 } // namespace
 
 class TestPaletteCursor : public QObject {
@@ -93,7 +113,14 @@ private slots:
     void everyPixelIsTheArrowheadsOrTransparent();
     void landmarks_data();
     void landmarks();
+    void pictureIsTheArrowheadsWithAGreyCentre();
+    void platforms_data();
+    void platforms();
+    void cursorCarriesThePlanesAndTheHotSpot_data();
     void cursorCarriesThePlanesAndTheHotSpot();
+    void cursorCarriesThePictureAndTheHotSpot_data();
+    void cursorCarriesThePictureAndTheHotSpot();
+    void cursorFollowsTheRunningPlatform();
 
 private:
     QImage m_bitmap;
@@ -157,12 +184,95 @@ void TestPaletteCursor::landmarks() {
     QCOMPARE(kindName(kindAt(m_bitmap, m_mask, x, y)), kindName(static_cast<Kind>(kind)));
 }
 
+// The picture that stands in for the planes where the platform cannot invert the screen: the
+// same arrowheads, fully opaque or fully transparent, the centre mid grey.
+void TestPaletteCursor::pictureIsTheArrowheadsWithAGreyCentre() {
+    const QImage picture = paletteCursorImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(picture.size(), QSize(32, 32));
+    QVERIFY(picture.hasAlphaChannel());
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb actual = picture.pixel(x, y);
+            const QRgb expected = pictureColour(expectedAt(x, y));
+            QVERIFY2(actual == expected, qPrintable(QStringLiteral("(%1, %2) is %3, not %4 (%5)")
+                                                        .arg(x)
+                                                        .arg(y)
+                                                        .arg(colourName(actual))
+                                                        .arg(colourName(expected))
+                                                        .arg(kindName(expectedAt(x, y)))));
+        }
+    }
+    QCOMPARE(colourName(picture.pixel(15, 15)),
+             colourName(pickers::kPaletteCursorCentreWithoutInversion));
+}
+
+// Qt's platform names, and whether the cursor there may invert the screen.
+void TestPaletteCursor::platforms_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("inverts");
+
+    QTest::newRow("xcb: X11 inverts, the look stays as it was") << "xcb" << true;
+    QTest::newRow("windows inverts") << "windows" << true;
+    QTest::newRow("wayland: a bitmap cursor would give it an empty buffer") << "wayland" << false;
+    QTest::newRow("wayland-egl: named by its prefix only") << "wayland-egl" << false;
+    QTest::newRow("cocoa: macOS shows pictures") << "cocoa" << false;
+    QTest::newRow("offscreen shows nothing, gets the picture") << "offscreen" << false;
+    QTest::newRow("a name that only begins like xcb is not X11") << "xcb-glx" << false;
+    QTest::newRow("empty name") << "" << false;
+}
+
+void TestPaletteCursor::platforms() {
+    QFETCH(QString, platform);
+    QFETCH(bool, inverts);
+
+    QCOMPARE(platformInvertsCursorPixels(platform), inverts);
+}
+
+void TestPaletteCursor::cursorCarriesThePlanesAndTheHotSpot_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("xcb") << "xcb";
+    QTest::newRow("windows") << "windows";
+}
+
 void TestPaletteCursor::cursorCarriesThePlanesAndTheHotSpot() {
-    const QCursor cursor = makePaletteCursor();
+    QFETCH(QString, platform);
+
+    const QCursor cursor = makePaletteCursor(platform);
     QCOMPARE(cursor.shape(), Qt::BitmapCursor);
     QCOMPARE(cursor.hotSpot(), QPoint(15, 15));
     QCOMPARE(cursor.bitmap().toImage(), m_bitmap);
     QCOMPARE(cursor.mask().toImage(), m_mask);
+    QVERIFY(cursor.pixmap().isNull());
+}
+
+void TestPaletteCursor::cursorCarriesThePictureAndTheHotSpot_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("wayland") << "wayland";
+    QTest::newRow("wayland-egl") << "wayland-egl";
+    QTest::newRow("cocoa") << "cocoa";
+}
+
+// Qt's Wayland plugin copies a cursor's pixmap into the buffer it hands the compositor: a
+// cursor without one gives it a buffer of size zero, and the ordinary arrow stays.
+void TestPaletteCursor::cursorCarriesThePictureAndTheHotSpot() {
+    QFETCH(QString, platform);
+
+    const QCursor cursor = makePaletteCursor(platform);
+    QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+    QCOMPARE(cursor.hotSpot(), QPoint(15, 15));
+    QCOMPARE(cursor.pixmap().size(), QSize(32, 32));
+    QCOMPARE(cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+             paletteCursorImage().convertToFormat(QImage::Format_ARGB32));
+}
+
+// The tests run on the offscreen platform, which cannot invert: the cursor made for the
+// running platform is the picture.
+void TestPaletteCursor::cursorFollowsTheRunningPlatform() {
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+    const QCursor cursor = makePaletteCursor();
+    QCOMPARE(cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+             paletteCursorImage().convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(cursor.hotSpot(), QPoint(15, 15));
 }
 
 QTEST_MAIN(TestPaletteCursor)
