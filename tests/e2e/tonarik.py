@@ -109,10 +109,12 @@ class Tonarik:
         for step in range(1, steps + 1):
             self._x.move_pointer(start_x + by[0] * step // steps, start_y + by[1] * step // steps)
 
-    def drag_window(self, by):
-        """Drags the main window by its bare surface and waits for it to arrive."""
-        before = self.main_window()
-        expected = (before.x + by[0], before.y + by[1])
+    def drag_window(self, by, expected=None):
+        """Drags the main window by its bare surface and waits for it to arrive where the drag
+        takes it from its place now, or at the place expected."""
+        if expected is None:
+            before = self.main_window()
+            expected = (before.x + by[0], before.y + by[1])
         self.drag(BARE_SURFACE, by)
         # The window follows the pointer's position at the time each move is handled, so the
         # pointer stays put until the window has arrived.
