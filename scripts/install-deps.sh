@@ -5,7 +5,7 @@ set -eu
 
 build="cmake ninja-build g++ make qt6-base-dev libgl-dev libxkbcommon-dev fonts-dejavu-core"
 virtual_display="xvfb xauth x11-utils"
-desktop_checks="xdotool xclip dbus-x11 desktop-file-utils appstream dpkg-dev file lintian man-db libxcb1-dev python3 valgrind"
+desktop_checks="xdotool xclip dbus dbus-x11 desktop-file-utils appstream dpkg-dev file lintian man-db libxcb1-dev python3 valgrind"
 
 case "${1:-build}" in
 build) wanted="$build" ;;
