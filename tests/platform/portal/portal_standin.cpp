@@ -1,0 +1,262 @@
+// A stand-in for the desktop portal's colour picker, run by the portal picker's test as a
+// process of its own on a private session bus, so that the answers come from another
+// connection, as the real portal's do.
+//
+// It serves org.freedesktop.portal.Desktop at /org/freedesktop/portal/desktop with
+// org.freedesktop.portal.Screenshot.PickColor, and answers each call as it was last told to
+// through its control interface, org.example.Tonarik.PortalStandIn, on the same path:
+//   SetAnswer(s how, d red, d green, d blue)  how the next calls are answered, and the colour;
+//   Release()                                 answers the held calls, oldest first;
+//   Calls() -> u                              how many PickColor calls came in;
+//   LastParentWindow() -> s                   the parent window of the latest call.
+// The answers, by `how`:
+//   colour                  the handle, then Response 0 with the colour;
+//   colour-before-handle    Response 0 with the colour, then the handle;
+//   colour-on-own-path      a handle of a path of its own at once, and the Response there on
+//                           Release(), as a portal that ignores the token answers once the
+//                           user has picked;
+//   answers-thrice          the handle, then Response 0 with the colour, Response 1 and
+//                           Response 0 with another colour;
+//   cancel                  Response 1; other: Response 2;
+//   error                   an error reply;
+//   handle-of-wrong-type    a string where the handle's object path belongs;
+//   no-colour               Response 0 without a colour;
+//   colour-not-a-struct     Response 0 with the colour as a string;
+//   colour-of-two           Response 0 with a struct of two doubles;
+//   response-without-results  a Response of the code alone;
+//   silent                  nothing, ever;
+//   hold                    nothing until Release(), then as `colour`.
+// Like the real portal, it makes the request's path from the caller's unique name and the
+// handle_token option, and a path of its own where the call has no token.
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVirtualObject>
+#include <QList>
+#include <QVariantMap>
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kScreenshotInterface = QStringLiteral("org.freedesktop.portal.Screenshot");
+const QString kControlInterface = QStringLiteral("org.example.Tonarik.PortalStandIn");
+const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request");
+const QString kRequestPathStart = QStringLiteral("/org/freedesktop/portal/desktop/request/");
+
+struct PortalColor {
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+};
+
+struct TwoLevels {
+    double first = 0;
+    double second = 0;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(PortalColor)
+Q_DECLARE_METATYPE(TwoLevels)
+
+QDBusArgument& operator<<(QDBusArgument& argument, const PortalColor& color) {
+    argument.beginStructure();
+    argument << color.red << color.green << color.blue;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, PortalColor& color) {
+    argument.beginStructure();
+    argument >> color.red >> color.green >> color.blue;
+    argument.endStructure();
+    return argument;
+}
+
+QDBusArgument& operator<<(QDBusArgument& argument, const TwoLevels& levels) {
+    argument.beginStructure();
+    argument << levels.first << levels.second;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, TwoLevels& levels) {
+    argument.beginStructure();
+    argument >> levels.first >> levels.second;
+    argument.endStructure();
+    return argument;
+}
+
+namespace {
+
+struct HeldCall {
+    QDBusMessage call;
+    QString requestPath;
+    PortalColor color;
+    bool replied = false; // the handle went out already; the Response waits
+};
+
+class StandInPortal : public QDBusVirtualObject {
+public:
+    QString introspect(const QString&) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& bus) override {
+        if (message.interface() == kScreenshotInterface &&
+            message.member() == QLatin1String("PickColor")) {
+            pickColor(message, bus);
+            return true;
+        }
+        if (message.interface() != kControlInterface)
+            return false;
+        const QList<QVariant> arguments = message.arguments();
+        if (message.member() == QLatin1String("SetAnswer") && arguments.size() == 4) {
+            m_how = arguments.at(0).toString();
+            m_color = {arguments.at(1).toDouble(), arguments.at(2).toDouble(),
+                       arguments.at(3).toDouble()};
+            bus.send(message.createReply());
+        } else if (message.member() == QLatin1String("Release")) {
+            for (const HeldCall& held : std::exchange(m_held, {})) {
+                if (!held.replied)
+                    replyWithHandle(held.call, held.requestPath, bus);
+                respond(held.requestPath, 0, colorResults(held.color), bus);
+            }
+            bus.send(message.createReply());
+        } else if (message.member() == QLatin1String("Calls")) {
+            bus.send(message.createReply(QVariant::fromValue(m_calls)));
+        } else if (message.member() == QLatin1String("LastParentWindow")) {
+            bus.send(message.createReply(m_lastParentWindow));
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+private:
+    void pickColor(const QDBusMessage& call, const QDBusConnection& bus) {
+        ++m_calls;
+        const QList<QVariant> arguments = call.arguments();
+        if (arguments.size() != 2 || call.signature() != QLatin1String("sa{sv}")) {
+            bus.send(call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"),
+                                           QStringLiteral("PickColor takes (s, a{sv})")));
+            return;
+        }
+        m_lastParentWindow = arguments.at(0).toString();
+        const auto options = qdbus_cast<QVariantMap>(arguments.at(1));
+        const QString token = options.value(QStringLiteral("handle_token")).toString();
+        QString sender = call.service();
+        sender.remove(0, 1).replace(QLatin1Char('.'), QLatin1Char('_'));
+        const QString requestPath =
+            kRequestPathStart + sender + QLatin1Char('/') +
+            (token.isEmpty() ? QStringLiteral("standin%1").arg(m_calls) : token);
+
+        if (m_how == QLatin1String("colour")) {
+            answerWithColor(call, requestPath, m_color, bus);
+        } else if (m_how == QLatin1String("colour-before-handle")) {
+            respond(requestPath, 0, colorResults(m_color), bus);
+            replyWithHandle(call, requestPath, bus);
+        } else if (m_how == QLatin1String("colour-on-own-path")) {
+            const QString ownPath =
+                kRequestPathStart + QStringLiteral("standin/own%1").arg(m_calls);
+            replyWithHandle(call, ownPath, bus);
+            m_held.append({call, ownPath, m_color, true});
+        } else if (m_how == QLatin1String("answers-thrice")) {
+            replyWithHandle(call, requestPath, bus);
+            respond(requestPath, 0, colorResults(m_color), bus);
+            respond(requestPath, 1, {}, bus);
+            respond(requestPath, 0, colorResults({0.0, 0.0, 0.0}), bus);
+        } else if (m_how == QLatin1String("cancel")) {
+            replyWithHandle(call, requestPath, bus);
+            respond(requestPath, 1, {}, bus);
+        } else if (m_how == QLatin1String("other")) {
+            replyWithHandle(call, requestPath, bus);
+            respond(requestPath, 2, {}, bus);
+        } else if (m_how == QLatin1String("error")) {
+            bus.send(call.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.Failed"),
+                                           QStringLiteral("the stand-in refuses")));
+        } else if (m_how == QLatin1String("handle-of-wrong-type")) {
+            bus.send(call.createReply(requestPath));
+            respond(requestPath, 0, colorResults(m_color), bus);
+        } else if (m_how == QLatin1String("no-colour")) {
+            replyWithHandle(call, requestPath, bus);
+            respond(requestPath, 0, {}, bus);
+        } else if (m_how == QLatin1String("colour-not-a-struct")) {
+            replyWithHandle(call, requestPath, bus);
+            respond(requestPath, 0, {{QStringLiteral("color"), QStringLiteral("#336699")}}, bus);
+        } else if (m_how == QLatin1String("colour-of-two")) {
+            replyWithHandle(call, requestPath, bus);
+            respond(requestPath, 0,
+                    {{QStringLiteral("color"),
+                      QVariant::fromValue(TwoLevels{m_color.red, m_color.green})}},
+                    bus);
+        } else if (m_how == QLatin1String("response-without-results")) {
+            replyWithHandle(call, requestPath, bus);
+            QDBusMessage response = QDBusMessage::createSignal(requestPath, kRequestInterface,
+                                                               QStringLiteral("Response"));
+            response << 0u;
+            bus.send(response);
+        } else if (m_how == QLatin1String("hold")) {
+            m_held.append({call, requestPath, m_color, false});
+        }
+        // silent: no reply and no response.
+    }
+
+    static QVariantMap colorResults(const PortalColor& color) {
+        return {{QStringLiteral("color"), QVariant::fromValue(color)}};
+    }
+
+    static void replyWithHandle(const QDBusMessage& call, const QString& requestPath,
+                                const QDBusConnection& bus) {
+        bus.send(call.createReply(QVariant::fromValue(QDBusObjectPath(requestPath))));
+    }
+
+    // A broadcast, as the portal's request objects send it: only a caller that has asked the
+    // bus for it beforehand receives it.
+    static void respond(const QString& requestPath, uint code, const QVariantMap& results,
+                        const QDBusConnection& bus) {
+        QDBusMessage response =
+            QDBusMessage::createSignal(requestPath, kRequestInterface, QStringLiteral("Response"));
+        response << code << results;
+        bus.send(response);
+    }
+
+    static void answerWithColor(const QDBusMessage& call, const QString& requestPath,
+                                const PortalColor& color, const QDBusConnection& bus) {
+        replyWithHandle(call, requestPath, bus);
+        respond(requestPath, 0, colorResults(color), bus);
+    }
+
+    QString m_how = QStringLiteral("colour");
+    PortalColor m_color;
+    uint m_calls = 0;
+    QString m_lastParentWindow;
+    QList<HeldCall> m_held;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    qDBusRegisterMetaType<PortalColor>();
+    qDBusRegisterMetaType<TwoLevels>();
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        std::fprintf(stderr, "portal stand-in: no session bus\n");
+        return 1;
+    }
+    StandInPortal portal;
+    // The object first, the name after it: once the name is on the bus, calls are served.
+    if (!bus.registerVirtualObject(kPortalPath, &portal) || !bus.registerService(kPortalService)) {
+        std::fprintf(stderr, "portal stand-in: cannot serve %s\n", qPrintable(kPortalService));
+        return 1;
+    }
+    return app.exec();
+}

@@ -1,0 +1,400 @@
+#include "color/ColorValue.h"
+#include "platform/PortalColorPicker.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+using namespace std::chrono_literals;
+using color::compose;
+
+// The portal picker against a stand-in portal, a process of its own on a private session bus
+// (CTest runs this test under dbus-run-session with a bus that starts no services).
+class TestPortalColorPicker : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void eachAnswerIsToldOnce_data();
+    void eachAnswerIsToldOnce();
+    void levelsRoundToTheNearest_data();
+    void levelsRoundToTheNearest();
+    void everyByteComesBackAsItself();
+    void noPortalMeansUnavailable();
+    void noSessionBusMeansUnavailable();
+    void onePickAtATime();
+    void lateAnswersAreIgnored();
+    void parentWindowIsPassedOn();
+};
+
+namespace {
+
+const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kControlInterface = QStringLiteral("org.example.Tonarik.PortalStandIn");
+constexpr int kPatience = 10000; // ms: the longest wait for the bus or the stand-in
+
+bool portalOnBus() {
+    return QDBusConnection::sessionBus().interface()->isServiceRegistered(kPortalService);
+}
+
+// The stand-in portal, started for one test and ended after it.
+class StandIn {
+public:
+    ~StandIn() { stop(); }
+
+    bool start() {
+        m_process.setProgram(QStringLiteral(TONARIK_PORTAL_STANDIN));
+        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_process.start();
+        if (!m_process.waitForStarted(kPatience))
+            return false;
+        return QTest::qWaitFor([] { return portalOnBus(); }, kPatience);
+    }
+
+    bool stop() {
+        if (m_process.state() == QProcess::NotRunning)
+            return true;
+        m_process.terminate();
+        if (!m_process.waitForFinished(kPatience)) {
+            m_process.kill();
+            m_process.waitForFinished(kPatience);
+        }
+        return QTest::qWaitFor([] { return !portalOnBus(); }, kPatience);
+    }
+
+    QDBusMessage control(const QString& method, const QList<QVariant>& arguments = {}) {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(kPortalService, kPortalPath, kControlInterface, method);
+        call.setArguments(arguments);
+        return QDBusConnection::sessionBus().call(call, QDBus::Block, kPatience);
+    }
+
+    bool setAnswer(const QString& how, double red = 0, double green = 0, double blue = 0) {
+        return control(QStringLiteral("SetAnswer"), {how, red, green, blue}).type() ==
+               QDBusMessage::ReplyMessage;
+    }
+
+    uint calls() {
+        const QDBusReply<uint> reply = control(QStringLiteral("Calls"));
+        return reply.isValid() ? reply.value() : 0;
+    }
+
+    // A round trip to the stand-in, then the events it brought: whatever the stand-in sent
+    // before has been received and handled by then, for messages from one connection arrive
+    // in the order they were sent.
+    void settle() {
+        control(QStringLiteral("Calls"));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    QProcess m_process;
+};
+
+// What the picker told: one spy for each of its signals.
+struct Reports {
+    explicit Reports(platform::PortalColorPicker* picker)
+        : picked(picker, &platform::PortalColorPicker::picked)
+        , cancelled(picker, &platform::PortalColorPicker::cancelled)
+        , unavailable(picker, &platform::PortalColorPicker::unavailable) {}
+
+    int total() const {
+        return static_cast<int>(picked.count() + cancelled.count() + unavailable.count());
+    }
+
+    QString kind() const {
+        if (total() != 1)
+            return QStringLiteral("%1 reports").arg(total());
+        if (!picked.isEmpty())
+            return QStringLiteral("picked");
+        return cancelled.isEmpty() ? QStringLiteral("unavailable") : QStringLiteral("cancelled");
+    }
+
+    int pickedValue(qsizetype index = 0) const { return picked.at(index).at(0).toInt(); }
+
+    QSignalSpy picked;
+    QSignalSpy cancelled;
+    QSignalSpy unavailable;
+};
+
+} // namespace
+
+void TestPortalColorPicker::initTestCase() {
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    QVERIFY2(bus.isConnected(), "no session bus: the test runs under dbus-run-session");
+    // Never next to a real portal, nor any other program: the stand-in takes the portal's name.
+    const QStringList names = bus.interface()->registeredServiceNames().value();
+    for (const QString& name : names)
+        QVERIFY2(name.startsWith(QLatin1Char(':')) || name == QLatin1String("org.freedesktop.DBus"),
+                 qPrintable(QStringLiteral("the session bus is shared (it has %1): the test runs "
+                                           "on a private one, under dbus-run-session")
+                                .arg(name)));
+}
+
+void TestPortalColorPicker::init() {
+    QVERIFY2(!portalOnBus(), "a portal is left over from an earlier test");
+}
+
+void TestPortalColorPicker::cleanup() {
+    QTRY_VERIFY_WITH_TIMEOUT(!portalOnBus(), kPatience);
+}
+
+void TestPortalColorPicker::eachAnswerIsToldOnce_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<bool>("afterTheUser"); // the Response waits for a Release()
+
+    QTest::newRow("a colour after the handle") << "colour"
+                                               << "picked" << false;
+    QTest::newRow("a colour sent before the handle") << "colour-before-handle"
+                                                     << "picked" << false;
+    QTest::newRow("a colour on the portal's own request path") << "colour-on-own-path"
+                                                               << "picked" << true;
+    QTest::newRow("later responses to a request already answered") << "answers-thrice"
+                                                                   << "picked" << false;
+    QTest::newRow("cancelled by the user") << "cancel"
+                                           << "cancelled" << false;
+    QTest::newRow("ended by the portal, response 2") << "other"
+                                                     << "unavailable" << false;
+    QTest::newRow("an error reply") << "error"
+                                    << "unavailable" << false;
+    QTest::newRow("a handle that is no object path") << "handle-of-wrong-type"
+                                                     << "unavailable" << false;
+    QTest::newRow("a pick without a colour") << "no-colour"
+                                             << "unavailable" << false;
+    QTest::newRow("a colour that is a string") << "colour-not-a-struct"
+                                               << "unavailable" << false;
+    QTest::newRow("a colour of two levels") << "colour-of-two"
+                                            << "unavailable" << false;
+    QTest::newRow("a response without results") << "response-without-results"
+                                                << "unavailable" << false;
+    QTest::newRow("a portal that never replies") << "silent"
+                                                 << "unavailable" << false;
+}
+
+void TestPortalColorPicker::eachAnswerIsToldOnce() {
+    QFETCH(QString, how);
+    QFETCH(QString, told);
+    QFETCH(bool, afterTheUser);
+
+    StandIn standIn;
+    QVERIFY(standIn.start());
+    QVERIFY(standIn.setAnswer(how, 0.2, 0.4, 0.6));
+
+    platform::PortalColorPicker picker;
+    picker.setReplyTimeout(300ms);
+    Reports reports(&picker);
+    QVERIFY(picker.pick());
+    if (afterTheUser) {
+        // The handle has reached the picker by the time the stand-in answers again.
+        QTRY_COMPARE_WITH_TIMEOUT(standIn.calls(), 1u, kPatience);
+        standIn.settle();
+        QCOMPARE(reports.total(), 0);
+        QVERIFY(standIn.control(QStringLiteral("Release")).type() == QDBusMessage::ReplyMessage);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(reports.total(), 1, kPatience);
+    standIn.settle();
+    QCOMPARE(reports.kind(), told);
+    if (told == QLatin1String("picked"))
+        QCOMPARE(reports.pickedValue(), compose(51, 102, 153));
+    QVERIFY(!picker.isPicking());
+    QCOMPARE(standIn.calls(), 1u);
+}
+
+void TestPortalColorPicker::levelsRoundToTheNearest_data() {
+    QTest::addColumn<double>("red");
+    QTest::addColumn<double>("green");
+    QTest::addColumn<double>("blue");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("told");
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("a half rounds up") << 0.5 << 0.5 << 0.5 << compose(128, 128, 128) << "picked";
+    QTest::newRow("halves round up, not to the even neighbour")
+        << 0.5 / 255 << 2.5 / 255 << 254.5 / 255 << compose(1, 3, 255) << "picked";
+    QTest::newRow("one is 255") << 1.0 << 1.0 << 1.0 << compose(255, 255, 255) << "picked";
+    QTest::newRow("zero is 0") << 0.0 << 0.0 << 0.0 << compose(0, 0, 0) << "picked";
+    QTest::newRow("a fifth is 51") << 0.2 << 0.2 << 0.2 << compose(51, 51, 51) << "picked";
+    QTest::newRow("each level in its own byte")
+        << 1.0 << 0.0 << 0.2 << compose(255, 0, 51) << "picked";
+    QTest::newRow("just below a half rounds down")
+        << 127.4999 / 255 << 0.4999 / 255 << 254.4999 / 255 << compose(127, 0, 254) << "picked";
+    QTest::newRow("just above a half rounds up")
+        << 127.5001 / 255 << 0.5001 / 255 << 254.5001 / 255 << compose(128, 1, 255) << "picked";
+    QTest::newRow("a hair below a whole level is that level, not truncated")
+        << 28.9999999 / 255 << 99.99999 / 255 << 200.9999 / 255 << compose(29, 100, 201)
+        << "picked";
+    QTest::newRow("above one is clamped to 255")
+        << 1.5 << 1e300 << 1.0000001 << compose(255, 255, 255) << "picked";
+    QTest::newRow("below zero is clamped to 0")
+        << -0.5 << -1e300 << -0.0 << compose(0, 0, 0) << "picked";
+    QTest::newRow("a level that is not a number") << 0.5 << nan << 0.5 << 0 << "unavailable";
+    QTest::newRow("an infinite level") << infinity << 0.5 << 0.5 << 0 << "unavailable";
+}
+
+void TestPortalColorPicker::levelsRoundToTheNearest() {
+    QFETCH(double, red);
+    QFETCH(double, green);
+    QFETCH(double, blue);
+    QFETCH(int, value);
+    QFETCH(QString, told);
+
+    StandIn standIn;
+    QVERIFY(standIn.start());
+    QVERIFY(standIn.setAnswer(QStringLiteral("colour"), red, green, blue));
+
+    platform::PortalColorPicker picker;
+    Reports reports(&picker);
+    QVERIFY(picker.pick());
+    QTRY_COMPARE_WITH_TIMEOUT(reports.total(), 1, kPatience);
+    QCOMPARE(reports.kind(), told);
+    if (told == QLatin1String("picked"))
+        QCOMPARE(reports.pickedValue(), value);
+}
+
+// A portal makes each level from a byte b as b / 255; every byte comes back as itself, the
+// ones whose fraction lands a hair below it included.
+void TestPortalColorPicker::everyByteComesBackAsItself() {
+    StandIn standIn;
+    QVERIFY(standIn.start());
+    platform::PortalColorPicker picker;
+    Reports reports(&picker);
+    for (int byte = 0; byte <= 255; ++byte) {
+        QVERIFY(standIn.setAnswer(QStringLiteral("colour"), byte / 255.0, (255 - byte) / 255.0,
+                                  ((byte * 7) % 256) / 255.0));
+        QVERIFY(picker.pick());
+        // Never told inside pick(), so the spy's wait sees the signal come.
+        QVERIFY(reports.picked.wait(kPatience));
+        QCOMPARE(reports.pickedValue(byte),
+                 compose(static_cast<color::ColorLevel>(byte),
+                         static_cast<color::ColorLevel>(255 - byte),
+                         static_cast<color::ColorLevel>((byte * 7) % 256)));
+    }
+    QCOMPARE(reports.total(), 256);
+}
+
+// No stand-in: the bus answers at once that no one serves the portal's name, as on a desktop
+// without a portal, and nothing is started instead (the private bus has no services to start).
+void TestPortalColorPicker::noPortalMeansUnavailable() {
+    platform::PortalColorPicker picker;
+    Reports reports(&picker);
+    QVERIFY(picker.pick());
+    QCOMPARE(reports.total(), 0); // told from the event loop, never inside pick()
+    QTRY_COMPARE_WITH_TIMEOUT(reports.total(), 1, kPatience);
+    QCOMPARE(reports.kind(), QStringLiteral("unavailable"));
+    QVERIFY(!picker.isPicking());
+}
+
+void TestPortalColorPicker::noSessionBusMeansUnavailable() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString connectionName = QStringLiteral("no bus here");
+    {
+        const QDBusConnection nowhere = QDBusConnection::connectToBus(
+            QStringLiteral("unix:path=") + folder.filePath(QStringLiteral("no-bus")),
+            connectionName);
+        QVERIFY(!nowhere.isConnected());
+
+        platform::PortalColorPicker picker(nowhere);
+        Reports reports(&picker);
+        QVERIFY(picker.pick());
+        QVERIFY(picker.isPicking());
+        QCOMPARE(reports.total(), 0); // told from the event loop, never inside pick()
+        QTRY_COMPARE_WITH_TIMEOUT(reports.total(), 1, kPatience);
+        QCOMPARE(reports.kind(), QStringLiteral("unavailable"));
+        QVERIFY(!picker.isPicking());
+        QCoreApplication::processEvents();
+        QCOMPARE(reports.total(), 1);
+    }
+    QDBusConnection::disconnectFromBus(connectionName);
+}
+
+// While the portal holds a pick, the event loop runs on, and a second pick is refused without
+// a call; once the first is told, a new one goes through.
+void TestPortalColorPicker::onePickAtATime() {
+    StandIn standIn;
+    QVERIFY(standIn.start());
+    QVERIFY(standIn.setAnswer(QStringLiteral("hold"), 1.0, 0.0, 0.0));
+
+    platform::PortalColorPicker picker;
+    picker.setReplyTimeout(60s);
+    Reports reports(&picker);
+    QVERIFY(picker.pick());
+    bool loopRan = false;
+    QTimer::singleShot(0, [&loopRan] { loopRan = true; });
+    QTRY_VERIFY(loopRan);
+    QTRY_COMPARE_WITH_TIMEOUT(standIn.calls(), 1u, kPatience);
+    QVERIFY(picker.isPicking());
+    QVERIFY(!picker.pick());
+    QCOMPARE(reports.total(), 0);
+
+    QVERIFY(standIn.control(QStringLiteral("Release")).type() == QDBusMessage::ReplyMessage);
+    QTRY_COMPARE_WITH_TIMEOUT(reports.total(), 1, kPatience);
+    QCOMPARE(reports.kind(), QStringLiteral("picked"));
+    QCOMPARE(reports.pickedValue(), compose(255, 0, 0));
+    QCOMPARE(standIn.calls(), 1u);
+
+    QVERIFY(standIn.setAnswer(QStringLiteral("colour"), 0.0, 0.0, 1.0));
+    QVERIFY(picker.pick());
+    QTRY_COMPARE_WITH_TIMEOUT(reports.picked.count(), 2, kPatience);
+    QCOMPARE(reports.pickedValue(1), compose(0, 0, 255));
+    QCOMPARE(standIn.calls(), 2u);
+}
+
+// A pick that timed out is over: its answer, coming later, is not told, neither then nor as
+// the answer to the next pick, which has a request of its own.
+void TestPortalColorPicker::lateAnswersAreIgnored() {
+    StandIn standIn;
+    QVERIFY(standIn.start());
+    platform::PortalColorPicker picker;
+    Reports reports(&picker);
+
+    QVERIFY(standIn.setAnswer(QStringLiteral("hold"), 1.0, 0.0, 0.0));
+    picker.setReplyTimeout(300ms);
+    QVERIFY(picker.pick());
+    QTRY_COMPARE_WITH_TIMEOUT(reports.unavailable.count(), 1, kPatience);
+
+    QVERIFY(standIn.setAnswer(QStringLiteral("hold"), 0.0, 1.0, 0.0));
+    picker.setReplyTimeout(60s);
+    QVERIFY(picker.pick());
+    QTRY_COMPARE_WITH_TIMEOUT(standIn.calls(), 2u, kPatience);
+
+    // The first request's answer goes out first, then the second's.
+    QVERIFY(standIn.control(QStringLiteral("Release")).type() == QDBusMessage::ReplyMessage);
+    QTRY_COMPARE_WITH_TIMEOUT(reports.picked.count(), 1, kPatience);
+    standIn.settle();
+    QCOMPARE(reports.pickedValue(), compose(0, 255, 0));
+    QCOMPARE(reports.unavailable.count(), 1);
+    QCOMPARE(reports.total(), 2);
+}
+
+void TestPortalColorPicker::parentWindowIsPassedOn() {
+    StandIn standIn;
+    QVERIFY(standIn.start());
+    platform::PortalColorPicker picker;
+    Reports reports(&picker);
+    QVERIFY(picker.pick(QStringLiteral("x11:3a00007")));
+    QTRY_COMPARE_WITH_TIMEOUT(reports.total(), 1, kPatience);
+    const QDBusReply<QString> parent = standIn.control(QStringLiteral("LastParentWindow"));
+    QVERIFY(parent.isValid());
+    QCOMPARE(parent.value(), QStringLiteral("x11:3a00007"));
+}
+
+QTEST_GUILESS_MAIN(TestPortalColorPicker)
+#include "tst_portalcolorpicker.moc"

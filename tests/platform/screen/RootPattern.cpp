@@ -1,0 +1,116 @@
+#include "RootPattern.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
+
+namespace {
+
+template <std::size_t N>
+int bandOf(const std::array<int, N>& edges, int pixel) {
+    return static_cast<int>(std::upper_bound(edges.begin(), edges.end(), pixel) - edges.begin());
+}
+
+// 0x00RRGGBB, as a 24-bit TrueColor visual takes a pixel.
+std::uint32_t xPixelOf(color::ColorValue value) {
+    const auto v = static_cast<std::uint32_t>(value);
+    return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
+}
+
+} // namespace
+
+color::ColorValue RootPattern::colorAt(int x, int y) {
+    const int column = bandOf(kColumnEdges, x);
+    const int row = bandOf(kRowEdges, y);
+    return color::compose(static_cast<color::ColorLevel>(30 + 20 * column),
+                          static_cast<color::ColorLevel>(30 + 20 * row),
+                          static_cast<color::ColorLevel>(200 - 10 * (column + row)));
+}
+
+RootPattern::~RootPattern() {
+    if (m_connection != nullptr)
+        xcb_disconnect(m_connection);
+}
+
+bool RootPattern::lay(const std::string& display) {
+    m_connection = xcb_connect(display.c_str(), nullptr);
+    if (xcb_connection_has_error(m_connection) != 0) {
+        m_error = "cannot connect to the X server " + display;
+        return false;
+    }
+    const xcb_setup_t* setup = xcb_get_setup(m_connection);
+    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) {
+        m_error = "the pattern reads pixels in the X server's LSB-first order only";
+        return false;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
+    if (screen->root_depth != 24) {
+        m_error = "the pattern needs a screen of depth 24";
+        return false;
+    }
+    m_root = screen->root;
+    const int width = screen->width_in_pixels;
+    const int height = screen->height_in_pixels;
+
+    const xcb_pixmap_t pixmap = xcb_generate_id(m_connection);
+    xcb_create_pixmap(m_connection, screen->root_depth, pixmap, m_root,
+                      static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height));
+    const xcb_gcontext_t gc = xcb_generate_id(m_connection);
+    xcb_create_gc(m_connection, gc, pixmap, 0, nullptr);
+
+    // One rectangle for each pair of a column band and a row band.
+    std::array<int, kColumnEdges.size() + 2> columns{};
+    std::copy(kColumnEdges.begin(), kColumnEdges.end(), columns.begin() + 1);
+    columns.back() = width;
+    std::array<int, kRowEdges.size() + 2> rows{};
+    std::copy(kRowEdges.begin(), kRowEdges.end(), rows.begin() + 1);
+    rows.back() = height;
+    for (std::size_t c = 0; c + 1 < columns.size(); ++c) {
+        for (std::size_t r = 0; r + 1 < rows.size(); ++r) {
+            const std::uint32_t pixel = xPixelOf(colorAt(columns[c], rows[r]));
+            xcb_change_gc(m_connection, gc, XCB_GC_FOREGROUND, &pixel);
+            const xcb_rectangle_t band{static_cast<std::int16_t>(columns[c]),
+                                       static_cast<std::int16_t>(rows[r]),
+                                       static_cast<std::uint16_t>(columns[c + 1] - columns[c]),
+                                       static_cast<std::uint16_t>(rows[r + 1] - rows[r])};
+            xcb_poly_fill_rectangle(m_connection, pixmap, gc, 1, &band);
+        }
+    }
+    // The root keeps the pixmap as its background and repaints from it by itself.
+    const std::uint32_t background = pixmap;
+    xcb_change_window_attributes(m_connection, m_root, XCB_CW_BACK_PIXMAP, &background);
+    xcb_clear_area(m_connection, 0, m_root, 0, 0, 0, 0);
+    xcb_free_gc(m_connection, gc);
+    xcb_free_pixmap(m_connection, pixmap);
+    // A round trip: everything before it has been carried out.
+    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    return true;
+}
+
+std::optional<color::ColorValue> RootPattern::pixelAt(int x, int y) const {
+    xcb_get_image_reply_t* image = xcb_get_image_reply(
+        m_connection,
+        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, static_cast<std::int16_t>(x),
+                      static_cast<std::int16_t>(y), 1, 1, ~0u),
+        nullptr);
+    if (image == nullptr)
+        return std::nullopt;
+    std::optional<color::ColorValue> value;
+    if (xcb_get_image_data_length(image) >= 4) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, xcb_get_image_data(image), sizeof pixel);
+        value = color::compose(static_cast<color::ColorLevel>((pixel >> 16) & 0xFF),
+                               static_cast<color::ColorLevel>((pixel >> 8) & 0xFF),
+                               static_cast<color::ColorLevel>(pixel & 0xFF));
+    }
+    std::free(image);
+    return value;
+}
+
+void RootPattern::movePointerTo(int x, int y) const {
+    xcb_warp_pointer(m_connection, XCB_NONE, m_root, 0, 0, 0, 0, static_cast<std::int16_t>(x),
+                     static_cast<std::int16_t>(y));
+    xcb_flush(m_connection);
+}
