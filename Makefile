@@ -70,7 +70,8 @@ screenshots:
 	scripts/install-deps.sh test
 	$(MAKE) --no-print-directory build
 	ctest --preset $(PRESET) -R '^e2e_screenshots$$'
-	cp $(BUILD)/screenshots/main-window.png $(BUILD)/screenshots/about-box.png docs/
+	cp $(BUILD)/screenshots/main-window.png $(BUILD)/screenshots/eyedropper.png \
+		$(BUILD)/screenshots/about-box.png docs/
 
 clean:
 	rm -rf build

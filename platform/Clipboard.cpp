@@ -13,4 +13,8 @@ void Clipboard::putText(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
 }
 
+QString Clipboard::text() const {
+    return QGuiApplication::clipboard()->text();
+}
+
 } // namespace platform

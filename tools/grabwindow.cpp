@@ -1,12 +1,14 @@
-// grabwindow <window-id> <out.png>
+// grabwindow <window-id> <out.png> [<x> <y> <width> <height>]
 //
 // Saves what the display shows of a window (decimal or 0x-prefixed id; 0 is the whole screen)
-// as a PNG file. A window that has only just been mapped may not have painted yet, so it grabs
-// until two grabs in a row agree and show more than one colour, for at most ten seconds.
+// as a PNG file, or of the part of it given, in the window's own pixels. A window that has only
+// just been mapped may not have painted yet, so it grabs until two grabs in a row agree and show
+// more than one colour, for at most ten seconds.
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QScreen>
 #include <QThread>
 
@@ -28,10 +30,15 @@ bool showsMoreThanOneColour(const QImage& image) {
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: grabwindow <window-id> <out.png>\n");
+    if (args.size() != 3 && args.size() != 7) {
+        std::fprintf(stderr,
+                     "usage: grabwindow <window-id> <out.png> [<x> <y> <width> <height>]\n");
         return 2;
     }
+    QRect part(0, 0, -1, -1);
+    if (args.size() == 7)
+        part =
+            QRect(args.at(3).toInt(), args.at(4).toInt(), args.at(5).toInt(), args.at(6).toInt());
     bool ok = false;
     const WId window = args.at(1).toULongLong(&ok, 0);
     if (!ok) {
@@ -44,7 +51,10 @@ int main(int argc, char* argv[]) {
     const QDeadlineTimer deadline(kPatienceMs);
     QImage previous;
     for (;;) {
-        const QImage grabbed = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
+        const QImage grabbed =
+            QGuiApplication::primaryScreen()
+                ->grabWindow(window, part.x(), part.y(), part.width(), part.height())
+                .toImage();
         const bool settled = !grabbed.isNull() && grabbed == previous;
         if ((settled && showsMoreThanOneColour(grabbed)) || deadline.hasExpired()) {
             if (grabbed.isNull() || !grabbed.save(args.at(2), "PNG")) {

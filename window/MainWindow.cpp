@@ -3,13 +3,18 @@
 #include "MainWindowLayout.h"
 #include "about/AboutBox.h"
 #include "assets/Assets.h"
+#include "color/ColorFromText.h"
 #include "output/CaseChoice.h"
 #include "output/ClipboardCopy.h"
 #include "output/CopyChoice.h"
+#include "pickers/Eyedropper.h"
 #include "pickers/NamedColorList.h"
 #include "pickers/PalettePicker.h"
 #include "pickers/SwatchGrid.h"
 #include "pickers/ViewChoice.h"
+#include "platform/Clipboard.h"
+#include "platform/Note.h"
+#include "platform/PictureBox.h"
 #include "platform/TrackBar.h"
 
 #include <QApplication>
@@ -18,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
@@ -50,6 +56,9 @@ void MainWindow::wireControls() {
             [this](color::ColorValue value) { m_readouts.showPickThroughTrackBars(value); });
     for (platform::TrackBar* bar : {m_ui.redTrackBar, m_ui.greenTrackBar, m_ui.blueTrackBar})
         connect(bar, &platform::TrackBar::scrolled, this, [this] { m_readouts.applyTrackBars(); });
+    wireEyedropper();
+    // Ctrl+V and Shift+Insert, wherever the focus is in the window.
+    new QShortcut(QKeySequence::Paste, this, this, &MainWindow::pasteColor);
 
     auto* caseChoice = new output::CaseChoice(m_ui.upperCaseButton, m_ui.lowerCaseButton, this);
     caseChoice->show(shownColor().letterCase);
@@ -67,6 +76,33 @@ void MainWindow::wireControls() {
     // Leaving the event loop, rather than exiting the process, lets Qt hand a copied text over
     // to a clipboard manager; the about box, if open, goes with the program.
     connect(m_ui.exitButton, &QPushButton::clicked, qApp, &QCoreApplication::quit);
+}
+
+void MainWindow::wireEyedropper() {
+    // While picking, the strip shows the colour under the pointer; the readouts follow only the
+    // pick, which goes through the track bars as a palette press does.
+    auto* eyedropper = new pickers::Eyedropper(m_ui.colorStrip->drawingArea(), this);
+    connect(eyedropper, &pickers::Eyedropper::colorHovered, this,
+            [this](color::ColorValue value) { m_ui.colorStrip->setBackgroundColor(value); });
+    connect(eyedropper, &pickers::Eyedropper::pickEnded, this,
+            [this] { m_ui.colorStrip->setBackgroundColor(shownColor().value); });
+    connect(eyedropper, &pickers::Eyedropper::colorPicked, this,
+            [this](color::ColorValue value) { m_readouts.showPickThroughTrackBars(value); });
+    connect(eyedropper, &pickers::Eyedropper::unavailable, this, [this] {
+        platform::showNote(m_ui.colorStrip,
+                           QStringLiteral(" Выбор цвета с экрана здесь недоступен "));
+    });
+}
+
+void MainWindow::pasteColor() {
+    // A pasted colour is picked as a swatch picks it; a text that holds none changes nothing.
+    const QByteArray text = platform::Clipboard().text().toUtf8();
+    const std::optional<color::ColorValue> pasted =
+        color::colorFromText(std::string_view(text.constData(), std::size_t(text.size())));
+    if (pasted)
+        m_readouts.showPick(*pasted);
+    else
+        platform::showNote(m_ui.colorStrip, QStringLiteral(" В буфере обмена нет цвета "));
 }
 
 void MainWindow::showView(pickers::ViewChoice::View view) {

@@ -34,6 +34,9 @@ protected:
 
 private:
     void wireControls();
+    void wireEyedropper();
+    // Picks the colour that the clipboard's text holds, if it holds one.
+    void pasteColor();
     // Shows the view chosen and hides the other two; switching touches no colour or readout,
     // and a view keeps what it holds while hidden.
     void showView(pickers::ViewChoice::View view);

@@ -255,8 +255,11 @@ MainWindowControls buildMainWindowControls(QWidget* window) {
                                QStringLiteral(" Уровень синей составляющей цвета "));
     ui.blueLevelBox = levelBox(window, "blueLevelBox", kBlueLevelBox, kBlueLevelBackground, {},
                                QStringLiteral("Уровень синей составляющей"));
-    ui.colorStrip =
-        placedControl(new PictureBox(PictureBox::Border::None, window), "colorStrip", kColorStrip);
+    // The strip is the eyedropper too: it picks a colour from anywhere on the screen.
+    ui.colorStrip = placedControl(
+        new PictureBox(PictureBox::Border::None, window), "colorStrip", kColorStrip,
+        QStringLiteral(" Пипетка: протяните от полосы к любой точке экрана или щёлкните полосу, "
+                       "а затем нужную точку "));
 
     applyTabOrder(ui);
     ui.helpButton->setFocus();

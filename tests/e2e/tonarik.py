@@ -38,12 +38,22 @@ VIEW_AREA = (FRAME1[0], FRAME1[1] + 30, FRAME1[0] + 3870 // TWIPS_PER_PIXEL,
              FRAME1[1] + 1980 // TWIPS_PER_PIXEL)
 
 
+def decimal_of(code):
+    """The decimal readout of a colour given as "#RRGGBB": red + 256 green + 65536 blue."""
+    red, green, blue = (int(code[i:i + 2], 16) for i in (1, 3, 5))
+    return str(red + 256 * green + 65536 * blue)
+
+
 class Tonarik:
     """One run of the program, with a window-relative way to press its controls."""
 
-    def __init__(self, session, path_prefix=None, environment=None):
-        """Starts the program; environment holds variables to add to its own small one."""
+    def __init__(self, session, path_prefix=None, environment=None, scale=1):
+        """Starts the program; environment holds variables to add to its own small one, and
+        scale is the screen scale it runs at, which every point of the window is multiplied by."""
         self._x = session.x
+        self.scale = scale
+        if scale != 1:
+            environment = {**(environment or {}), "QT_SCALE_FACTOR": str(scale)}
         environment = {**session.program_environment(path_prefix), **(environment or {})}
         before = self._x.screen_before_change()
         self._log = open(os.path.join(session.workdir, "program.log"), "wb")
@@ -80,8 +90,9 @@ class Tonarik:
         return window
 
     def on_screen(self, point):
+        """A point of the main window, given in its logical pixels, on the screen."""
         window = self.main_window()
-        return window.x + point[0], window.y + point[1]
+        return (window.x + round(point[0] * self.scale), window.y + round(point[1] * self.scale))
 
     # What a user does
 

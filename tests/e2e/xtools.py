@@ -149,10 +149,11 @@ class XTools:
 
     # Screen
 
-    def grab(self, window_id, path=None):
-        """What the screen shows of a window, once it has settled, as an Image."""
+    def grab(self, window_id, path=None, part=None):
+        """What the screen shows of a window, or of a part (x, y, width, height) of it, once it
+        has settled, as an Image."""
         if path is None:
             self._grabs += 1
             path = os.path.join(self._scratch, f"grab-{self._grabs}.png")
-        self.run(self._grabber, str(window_id), path)
+        self.run(self._grabber, str(window_id), path, *(str(n) for n in (part or ())))
         return pngimage.read_png(path)

@@ -95,7 +95,9 @@ void TestMainWindow::controlsStandAtTheirPlaces_data() {
     row("blueTrackBar", "mainWindow", {4, 192, 364, 17},
         QStringLiteral(" Уровень синей составляющей цвета "));
     row("blueLevelBox", "mainWindow", {370, 189, 25, 19}, {});
-    row("colorStrip", "mainWindow", {-2, 213, 414, 41}, {});
+    row("colorStrip", "mainWindow", {-2, 213, 414, 41},
+        QStringLiteral(" Пипетка: протяните от полосы к любой точке экрана или щёлкните полосу, "
+                       "а затем нужную точку "));
 }
 
 void TestMainWindow::controlsStandAtTheirPlaces() {

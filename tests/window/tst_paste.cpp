@@ -1,0 +1,163 @@
+#include "platform/PictureBox.h"
+#include "platform/TextBox.h"
+#include "support/MainWindowFixture.h"
+#include "support/WindowDriving.h"
+
+#include <QClipboard>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QToolTip>
+
+using namespace driving;
+
+// Ctrl+V and Shift+Insert anywhere in the main window: a text that holds one colour picks it as
+// a swatch picks it; anything else changes nothing and says so in a short note.
+class TestPaste : public MainWindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void pastedColourIsPicked_data();
+    void pastedColourIsPicked();
+    void otherTextChangesNothing_data();
+    void otherTextChangesNothing();
+    void everyReadoutPastesBack_data();
+    void everyReadoutPastesBack();
+
+private:
+    void paste(Qt::Key key = Qt::Key_V, Qt::KeyboardModifier modifier = Qt::ControlModifier);
+    QStringList readouts() const;
+};
+
+void TestPaste::init() {
+    MainWindowFixture::init();
+    mainWindow().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
+    QToolTip::hideText();
+}
+
+void TestPaste::paste(Qt::Key key, Qt::KeyboardModifier modifier) {
+    QTest::keyClick(mainWindow().windowHandle(), key, modifier);
+}
+
+QStringList TestPaste::readouts() const {
+    return {ui().redLevelBox->text(),
+            ui().greenLevelBox->text(),
+            ui().blueLevelBox->text(),
+            ui().decimalBox->text(),
+            ui().hexBox->text(),
+            ui().nameBox->text(),
+            QString::number(ui().colorStrip->backgroundColor())};
+}
+
+void TestPaste::pastedColourIsPicked_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("focus"); // the control that holds the keyboard
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("name");
+
+    const int ctrlV = Qt::Key_V;
+    QTest::newRow("hex code, on the help button")
+        << "#1E90FF"
+        << "helpButton" << ctrlV << 16748574 << "dodgerblue";
+    QTest::newRow("hex code with blanks and a line break, on a track bar")
+        << "  #0000ff\n"
+        << "redTrackBar" << ctrlV << 16711680 << "blue";
+    QTest::newRow("decimal value, on the decimal box")
+        << "3937500"
+        << "decimalBox" << ctrlV << 3937500 << "crimson";
+    QTest::newRow("a list's name, on the copy button")
+        << "Aqua"
+        << "copyButton" << ctrlV << 16776960 << "cyan или aqua";
+    QTest::newRow("a colour without a name, Shift+Insert on the name box")
+        << "rgb(1, 2, 3)"
+        << "nameBox" << int(Qt::Key_Insert) << 1 + 256 * 2 + 65536 * 3 << "";
+}
+
+void TestPaste::pastedColourIsPicked() {
+    QFETCH(QString, text);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, value);
+    QFETCH(QString, name);
+
+    mainWindow().findChild<QWidget*>(focus)->setFocus();
+    QGuiApplication::clipboard()->setText(text);
+    QSignalSpy scrolls(ui().redTrackBar, &platform::TrackBar::scrolled);
+    paste(Qt::Key(key), key == Qt::Key_Insert ? Qt::ShiftModifier : Qt::ControlModifier);
+    QCOMPARE(mainWindow().shownColor().value, value);
+    QCOMPARE(ui().redTrackBar->position(), value & 0xFF);
+    QCOMPARE(ui().blueLevelBox->text(), QString::number(value >> 16));
+    QCOMPARE(ui().decimalBox->text(), QString::number(value));
+    QCOMPARE(ui().hexBox->text(), codeOf(value));
+    QCOMPARE(ui().nameBox->text(), name);
+    QCOMPARE(ui().colorStrip->backgroundColor(), value);
+    QCOMPARE(scrolls.size(), 0);
+    QVERIFY(!QToolTip::isVisible());
+    // The clipboard is read, not changed.
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+}
+
+void TestPaste::otherTextChangesNothing_data() {
+    QTest::addColumn<QByteArray>("content"); // UTF-8, or raw bytes where binary
+    QTest::addColumn<bool>("binary");
+
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("100,000 characters") << QByteArray(100000, 'a') << false;
+    QTest::newRow("binary data") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << true;
+    QTest::newRow("no hex digits") << QByteArray("#GGGGGG") << false;
+    QTest::newRow("past the last colour") << QByteArray("16777216") << false;
+    QTest::newRow("negative") << QByteArray("-5") << false;
+    QTest::newRow("a sentence") << QByteArray("the background is cadetblue") << false;
+}
+
+void TestPaste::otherTextChangesNothing() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, binary);
+
+    auto* data = new QMimeData;
+    if (binary)
+        data->setData(QStringLiteral("image/png"), content);
+    else
+        data->setText(QString::fromUtf8(content));
+    QGuiApplication::clipboard()->setMimeData(data);
+    const QStringList before = readouts();
+    paste();
+    QCOMPARE(readouts(), before);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral(" В буфере обмена нет цвета "));
+}
+
+void TestPaste::everyReadoutPastesBack_data() {
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("lowerCase");
+    QTest::newRow("decimal") << "copyDecimalChoice" << false;
+    QTest::newRow("hex code") << "copyHexChoice" << false;
+    QTest::newRow("hex code, lower case") << "copyHexChoice" << true;
+    QTest::newRow("name") << "copyNameChoice" << false;
+}
+
+void TestPaste::everyReadoutPastesBack() {
+    QFETCH(QString, choice);
+    QFETCH(bool, lowerCase);
+
+    if (lowerCase)
+        QTest::mouseClick(ui().lowerCaseButton, Qt::LeftButton);
+    QTest::mouseClick(mainWindow().findChild<QRadioButton*>(choice), Qt::LeftButton);
+    // Swatches of every part of the table, the joined names among them.
+    for (int area : {1, 15, 50, 99, 130, 135, 138}) {
+        clickSwatch(ui().swatchView, area);
+        const int shown = mainWindow().shownColor().value;
+        QTest::mouseClick(ui().copyButton, Qt::LeftButton);
+        clickSwatch(ui().swatchView, area == 1 ? 2 : 1);
+        paste();
+        QCOMPARE(mainWindow().shownColor().value, shown);
+    }
+}
+
+QTEST_MAIN(TestPaste)
+#include "tst_paste.moc"
