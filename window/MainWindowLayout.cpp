@@ -258,8 +258,7 @@ MainWindowControls buildMainWindowControls(QWidget* window) {
     // The strip is the eyedropper too: it picks a colour from anywhere on the screen.
     ui.colorStrip = placedControl(
         new PictureBox(PictureBox::Border::None, window), "colorStrip", kColorStrip,
-        QStringLiteral(" Пипетка: протяните от полосы к любой точке экрана или щёлкните полосу, "
-                       "а затем нужную точку "));
+        QStringLiteral(" Пипетка: протяните к любому цвету на экране или щёлкните и укажите его "));
 
     applyTabOrder(ui);
     ui.helpButton->setFocus();

@@ -96,8 +96,7 @@ void TestMainWindow::controlsStandAtTheirPlaces_data() {
         QStringLiteral(" Уровень синей составляющей цвета "));
     row("blueLevelBox", "mainWindow", {370, 189, 25, 19}, {});
     row("colorStrip", "mainWindow", {-2, 213, 414, 41},
-        QStringLiteral(" Пипетка: протяните от полосы к любой точке экрана или щёлкните полосу, "
-                       "а затем нужную точку "));
+        QStringLiteral(" Пипетка: протяните к любому цвету на экране или щёлкните и укажите его "));
 }
 
 void TestMainWindow::controlsStandAtTheirPlaces() {
