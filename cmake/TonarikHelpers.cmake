@@ -65,12 +65,17 @@ function(tonarik_add_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_OFFSCREEN_NO_GLX=1;${arg_ENVIRONMENT}")
 endfunction()
 
-# tonarik_add_test_run(<test> <run name> ENVIRONMENT <VAR=value...>)
+# tonarik_add_test_run(<test> <run name> ENVIRONMENT <VAR=value...> [LABELS <label...>])
 # One more run of a test executable made by tonarik_add_test, in another environment (a screen
-# scale, say).
+# scale, say). It carries the labels of the first run; a test made in another folder cannot be
+# asked for them, so a run from there names its own.
 function(tonarik_add_test_run test run)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ENVIRONMENT")
-    get_test_property(${test} LABELS labels)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ENVIRONMENT;LABELS")
+    if(arg_LABELS)
+        set(labels ${arg_LABELS})
+    else()
+        get_test_property(${test} LABELS labels)
+    endif()
     add_test(NAME ${run} COMMAND ${test})
     set_tests_properties(${run} PROPERTIES
         LABELS "${labels}"
