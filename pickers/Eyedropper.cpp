@@ -32,7 +32,11 @@ Eyedropper::Eyedropper(QWidget* surface, PixelReader reader, bool screenReadable
 }
 
 Eyedropper::Eyedropper(QWidget* surface, QObject* parent)
-    : Eyedropper(surface, platform::screenPixelColor, platform::screenCanBeRead(), parent) {}
+    : QObject(parent)
+    , m_surface(surface)
+    , m_reader(platform::screenPixelColor) {
+    m_surface->installEventFilter(this);
+}
 
 Eyedropper::~Eyedropper() = default;
 
@@ -68,7 +72,7 @@ bool Eyedropper::eventFilter(QObject* watched, QEvent* event) {
 void Eyedropper::press(QPointF globalPosition) {
     switch (m_state) {
     case State::Idle:
-        if (!m_screenReadable) {
+        if (!screenReadable()) {
             m_state = State::Pressed;
             return;
         }
@@ -114,8 +118,14 @@ void Eyedropper::release(QPointF localPosition, QPointF globalPosition) {
     QGuiApplication::setOverrideCursor(Qt::CrossCursor);
 }
 
-void Eyedropper::hover(QPointF globalPosition) {
+bool Eyedropper::screenReadable() {
     if (!m_screenReadable)
+        m_screenReadable = platform::screenCanBeRead();
+    return *m_screenReadable;
+}
+
+void Eyedropper::hover(QPointF globalPosition) {
+    if (!screenReadable())
         return;
     const std::optional<color::ColorValue> shown = m_reader(globalPosition);
     if (shown && shown != m_lastHovered) {

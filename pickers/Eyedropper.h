@@ -36,7 +36,8 @@ public:
     // with the reader given, and only where screenReadable holds; elsewhere the portal is asked.
     Eyedropper(QWidget* surface, PixelReader reader, bool screenReadable,
                QObject* parent = nullptr);
-    // The platform's own reader, where the platform can read the screen.
+    // The platform's own reader, where the platform can read the screen; whether it can is
+    // found out at the first press, so that the window opens without reading the screen.
     explicit Eyedropper(QWidget* surface, QObject* parent = nullptr);
     ~Eyedropper() override;
 
@@ -70,10 +71,11 @@ private:
     void pickAt(QPointF globalPosition);
     void askThePortal();
     void end();
+    bool screenReadable();
 
     QWidget* m_surface;
     PixelReader m_reader;
-    bool m_screenReadable;
+    std::optional<bool> m_screenReadable;
     State m_state = State::Idle;
     // A press that aimed with the crosshair is done; its release is not a click of the strip.
     bool m_swallowRelease = false;

@@ -133,24 +133,24 @@ void TestAboutLinks::linksFinishTheirSentences() {
     QFETCH(int, sentence);
 
     QVERIFY(openAbout() != nullptr);
-    QWidget* label1 = control("linkSentences");
+    QWidget* sentences = control("linkSentences");
     QWidget* frame = control("linksFrame");
     QWidget* linkLabel = control(link.toLatin1().constData());
-    QVERIFY(label1 != nullptr && frame != nullptr && linkLabel != nullptr);
+    QVERIFY(sentences != nullptr && frame != nullptr && linkLabel != nullptr);
 
     // One blank after the word, writing on the word's baseline; or, where the link does not fit
     // on that line, at the start of the next.
-    const QFontMetricsF metrics(label1->font());
+    const QFontMetricsF metrics(sentences->font());
     QStringList captions;
     for (const char* name : {"mailLink", "homePageLink"})
         captions << qobject_cast<about::LinkLabel*>(control(name))->caption();
-    const LineEnd end = sentenceEnds(label1->font(), label1->width(), captions).at(sentence);
+    const LineEnd end = sentenceEnds(sentences->font(), sentences->width(), captions).at(sentence);
     const qreal linkBaseline = linkLabel->y() + QFontMetricsF(linkLabel->font()).ascent();
-    const qreal wordBaseline = label1->y() + end.baseline;
+    const qreal wordBaseline = sentences->y() + end.baseline;
     const bool onTheWordsLine = qAbs(linkBaseline - wordBaseline) <= 0.5;
     const qreal expectedLeft =
-        onTheWordsLine ? label1->x() + end.x + metrics.horizontalAdvance(QLatin1Char(' '))
-                       : label1->x();
+        onTheWordsLine ? sentences->x() + end.x + metrics.horizontalAdvance(QLatin1Char(' '))
+                       : sentences->x();
     QVERIFY2(
         linkLabel->x() >= expectedLeft - 0.01 && linkLabel->x() < expectedLeft + 1,
         qPrintable(QStringLiteral("left %1, expected %2").arg(linkLabel->x()).arg(expectedLeft)));
@@ -161,7 +161,7 @@ void TestAboutLinks::linksFinishTheirSentences() {
             qPrintable(
                 QStringLiteral("baseline %1, the word's %2").arg(linkBaseline).arg(wordBaseline)));
         QVERIFY(end.x + metrics.horizontalAdvance(QLatin1Char(' ')) + linkLabel->width() >
-                label1->width());
+                sentences->width());
     }
     auto* caption = qobject_cast<about::LinkLabel*>(linkLabel);
     QVERIFY(caption != nullptr);
@@ -175,8 +175,8 @@ void TestAboutLinks::linksFinishTheirSentences() {
     const QRect linkArea = linkLabel->geometry();
     if (onTheWordsLine) {
         const int xHeight = qCeil(metrics.xHeight());
-        const QRect rowsLeftOfLink(label1->x(), qRound(wordBaseline) - xHeight,
-                                   linkArea.left() - label1->x(), xHeight);
+        const QRect rowsLeftOfLink(sentences->x(), qRound(wordBaseline) - xHeight,
+                                   linkArea.left() - sentences->x(), xHeight);
         const QRect word =
             aboutdriving::boxOf(shownFrame.copy(rowsLeftOfLink), aboutdriving::isTextInk);
         QVERIFY(word.isValid());

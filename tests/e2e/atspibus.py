@@ -12,7 +12,7 @@ import sys
 import time
 
 from polling import PATIENCE_SECONDS, PAUSE_SECONDS, JourneyFailure, wait_for
-from processes import processes_with_home
+from processes import processes_with_home, stop
 
 # Where Debian and its kin keep the launcher, which is not on PATH.
 LIBEXEC_FOLDERS = ("/usr/libexec", "/usr/lib/at-spi2-core", "/usr/lib/at-spi2")
@@ -144,13 +144,7 @@ class PrivateAccessibilityBus:
         """Ends the launcher, which ends the accessibility bus, then the session bus; then waits
         for all that they started (the registry among them) to be gone, and ends what stays."""
         for process in reversed(self._processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=STOP_PATIENCE_SECONDS)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            stop(process)
         deadline = time.monotonic() + STOP_PATIENCE_SECONDS
         while processes_with_home(self._home) and time.monotonic() < deadline:
             time.sleep(PAUSE_SECONDS)

@@ -36,6 +36,14 @@ def spectrum(image):
     return None if white is None or black is None else (white[0], white[1], black)
 
 
+def show_palette(program, x):
+    """Chooses the "палитра" view and waits for its spectrum: (left, white row, black row)."""
+    program.click(tonarik.VIEW_PALETTE)
+    return wait_for(
+        "the spectrum palette on screen", lambda: spectrum(x.grab(program.main.id)),
+        accept=lambda found: found is not None)
+
+
 def hex_code(colour):
     return "#" + "".join(f"{level:02X}" for level in colour)
 
@@ -43,10 +51,7 @@ def hex_code(colour):
 def palette_pick(session):
     x = session.x
     program = tonarik.Tonarik(session)
-    program.click(tonarik.VIEW_PALETTE)
-    left, white_row, black_row = wait_for(
-        "the spectrum palette on screen", lambda: spectrum(x.grab(program.main.id)),
-        accept=lambda found: found is not None)
+    left, white_row, black_row = show_palette(program, x)
 
     # Aim at the vivid middle of the spectrum, a sixth of the way across: the yellows.
     point = (left + 40, (white_row + black_row) // 2)

@@ -5,7 +5,7 @@ palette through. grim draws the cursor into its pictures in sway's headless back
 
 import journey
 import tonarik
-from journey_palette_pick import spectrum
+from journey_palette_pick import show_palette
 from polling import wait_for
 from waylanddesktop import WaylandDesktop
 
@@ -61,10 +61,7 @@ def cursor_faults(shown, bare, pointer):
 def palette_cursor(session):
     x = session.x
     program = tonarik.Tonarik(session)
-    program.click(tonarik.VIEW_PALETTE)
-    left, white_row, black_row = wait_for(
-        "the spectrum palette on screen", lambda: spectrum(x.grab(program.main.id)),
-        accept=lambda found: found is not None)
+    left, white_row, black_row = show_palette(program, x)
 
     program.park_pointer()
     bare = x.grab_screen()

@@ -3,8 +3,8 @@ pointer, at a point in the yellows and at one in the blues."""
 
 import journey
 import tonarik
-from journey_palette_pick import hex_code, spectrum
-from polling import check, wait_for
+from journey_palette_pick import hex_code, show_palette
+from polling import check
 from waylanddesktop import WaylandDesktop
 
 START_HEX = "#9370D8"
@@ -15,10 +15,7 @@ AIMS = [("the yellows", 1 / 6), ("the blues", 4 / 6)]
 def palette_pick(session):
     x = session.x
     program = tonarik.Tonarik(session)
-    program.click(tonarik.VIEW_PALETTE)
-    left, white_row, black_row = wait_for(
-        "the spectrum palette on screen", lambda: spectrum(x.grab(program.main.id)),
-        accept=lambda found: found is not None)
+    left, white_row, black_row = show_palette(program, x)
     right = tonarik.VIEW_AREA[2]
 
     seen = {START_HEX}

@@ -1,6 +1,35 @@
-"""The processes a journey started, found by the private home they all inherit."""
+"""The processes a journey starts: running a tool, stopping a server, and finding what is
+left by the private home they all inherit."""
 
 import os
+import subprocess
+
+from polling import JourneyFailure
+
+TOOL_PATIENCE_SECONDS = 30
+STOP_PATIENCE_SECONDS = 10
+
+
+def run_tool(env, *command, check=True):
+    """Runs a tool to its end with its output captured; with check, a failure fails the
+    journey with what the tool said."""
+    done = subprocess.run(command, env=env, stdin=subprocess.DEVNULL, capture_output=True,
+                          timeout=TOOL_PATIENCE_SECONDS)
+    if check and done.returncode != 0:
+        raise JourneyFailure(f"{' '.join(command)} failed: {done.stderr.decode().strip()}")
+    return done
+
+
+def stop(process):
+    """Ends a process that may still run: politely, and at once where it does not listen."""
+    if process is None or process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(timeout=STOP_PATIENCE_SECONDS)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
 
 
 def processes_with_home(home):

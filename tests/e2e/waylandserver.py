@@ -13,6 +13,7 @@ import subprocess
 import tempfile
 
 from polling import PATIENCE_SECONDS, JourneyFailure, JourneySkipped, wait_for
+from processes import stop
 
 SCREEN = (1280, 1024)
 OUTPUT = "HEADLESS-1"
@@ -99,13 +100,7 @@ class PrivateSway:
             return log.read().decode(errors="replace").strip()
 
     def __exit__(self, *exc):
-        if self._process is not None and self._process.poll() is None:
-            self._process.terminate()
-            try:
-                self._process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self._process.kill()
-                self._process.wait()
+        stop(self._process)
         if self._folder is not None:
             shutil.rmtree(self._folder, ignore_errors=True)
         return False

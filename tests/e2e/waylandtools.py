@@ -11,10 +11,10 @@ import subprocess
 
 import pngimage
 from polling import JourneyFailure, wait_for
+from processes import TOOL_PATIENCE_SECONDS, run_tool
 from waylandserver import SCREEN
 from xtools import Window
 
-TOOL_PATIENCE_SECONDS = 30
 # Debian packages of the tools, named when one is missing.
 PACKAGES = {"swaymsg": "sway", "grim": "grim", "wl-paste": "wl-clipboard", "wtype": "wtype"}
 # The bits of a seat's capabilities in get_seats, as wl_seat defines them.
@@ -119,11 +119,7 @@ class WaylandTools:
         self._pointer_log.close()
 
     def run(self, *command, check=True):
-        done = subprocess.run(command, env=self._env, stdin=subprocess.DEVNULL,
-                              capture_output=True, timeout=TOOL_PATIENCE_SECONDS)
-        if check and done.returncode != 0:
-            raise JourneyFailure(f"{' '.join(command)} failed: {done.stderr.decode().strip()}")
-        return done
+        return run_tool(self._env, *command, check=check)
 
     def swaymsg(self, kind, *command):
         """sway's answer, as JSON, to a request of the kind (get_tree, command, ...)."""

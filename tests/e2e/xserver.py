@@ -5,6 +5,8 @@ import select
 import subprocess
 import time
 
+from processes import stop
+
 SCREEN = "1280x1024x24"
 START_PATIENCE_SECONDS = 30.0
 
@@ -53,11 +55,5 @@ class PrivateXServer:
         return text.decode().strip()
 
     def __exit__(self, *exc):
-        if self._process is not None and self._process.poll() is None:
-            self._process.terminate()
-            try:
-                self._process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self._process.kill()
-                self._process.wait()
+        stop(self._process)
         return False

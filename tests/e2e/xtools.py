@@ -5,13 +5,12 @@ screen shows."""
 import os
 import re
 import shutil
-import subprocess
 from dataclasses import dataclass
 
 import pngimage
 from polling import JourneyFailure
+from processes import run_tool
 
-TOOL_PATIENCE_SECONDS = 30
 # Debian packages of the tools, named when one is missing.
 PACKAGES = {"Xvfb": "xvfb", "xdotool": "xdotool", "xclip": "xclip", "xwininfo": "x11-utils",
             "xprop": "x11-utils"}
@@ -53,11 +52,7 @@ class XTools:
                          LC_ALL="C.UTF-8")
 
     def run(self, *command, check=True):
-        done = subprocess.run(command, env=self._env, stdin=subprocess.DEVNULL,
-                              capture_output=True, timeout=TOOL_PATIENCE_SECONDS)
-        if check and done.returncode != 0:
-            raise JourneyFailure(f"{' '.join(command)} failed: {done.stderr.decode().strip()}")
-        return done
+        return run_tool(self._env, *command, check=check)
 
     # Windows
 
