@@ -1,28 +1,20 @@
 #include "CaseChoice.h"
 
+#include "platform/ButtonChoice.h"
+
 #include <QAbstractButton>
-#include <QButtonGroup>
 
 namespace output {
 
 CaseChoice::CaseChoice(QAbstractButton* upperCase, QAbstractButton* lowerCase, QObject* parent)
     : QObject(parent)
-    , m_upperCase(upperCase)
-    , m_lowerCase(lowerCase) {
-    auto* group = new QButtonGroup(this);
-    for (QAbstractButton* button : {upperCase, lowerCase}) {
-        button->setCheckable(true);
-        group->addButton(button);
-    }
-    // The group has already moved the selection when clicked() comes.
-    connect(upperCase, &QAbstractButton::clicked, this,
-            [this] { emit caseChosen(color::LetterCase::Upper); });
-    connect(lowerCase, &QAbstractButton::clicked, this,
-            [this] { emit caseChosen(color::LetterCase::Lower); });
+    , m_buttons{upperCase, lowerCase} {
+    platform::makeButtonChoice(
+        this, m_buttons, [this](std::size_t place) { emit caseChosen(color::LetterCase(place)); });
 }
 
 void CaseChoice::show(color::LetterCase letterCase) {
-    (letterCase == color::LetterCase::Upper ? m_upperCase : m_lowerCase)->setChecked(true);
+    m_buttons[std::size_t(letterCase)]->setChecked(true);
 }
 
 } // namespace output

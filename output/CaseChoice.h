@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <array>
+
 class QAbstractButton;
 
 namespace output {
@@ -24,8 +26,8 @@ signals:
     void caseChosen(color::LetterCase letterCase);
 
 private:
-    QAbstractButton* m_upperCase;
-    QAbstractButton* m_lowerCase;
+    // In the order of color::LetterCase: upper, then lower.
+    std::array<QAbstractButton*, 2> m_buttons;
 };
 
 } // namespace output

@@ -1,7 +1,8 @@
 #include "CopyChoice.h"
 
+#include "platform/ButtonChoice.h"
+
 #include <QAbstractButton>
-#include <QButtonGroup>
 
 namespace output {
 
@@ -9,13 +10,8 @@ CopyChoice::CopyChoice(QAbstractButton* decimal, QAbstractButton* hex, QAbstract
                        QObject* parent)
     : QObject(parent)
     , m_buttons{decimal, hex, name} {
-    auto* group = new QButtonGroup(this);
-    for (const Readout readout : {Readout::Decimal, Readout::Hex, Readout::Name}) {
-        QAbstractButton* button = m_buttons[std::size_t(readout)];
-        group->addButton(button);
-        connect(button, &QAbstractButton::clicked, this,
-                [this, readout] { emit choiceMade(readout); });
-    }
+    platform::makeButtonChoice(this, m_buttons,
+                               [this](std::size_t place) { emit choiceMade(Readout(place)); });
 }
 
 void CopyChoice::show(Readout readout) {

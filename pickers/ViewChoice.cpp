@@ -1,7 +1,8 @@
 #include "ViewChoice.h"
 
+#include "platform/ButtonChoice.h"
+
 #include <QAbstractButton>
-#include <QButtonGroup>
 
 namespace pickers {
 
@@ -9,14 +10,8 @@ ViewChoice::ViewChoice(QAbstractButton* swatches, QAbstractButton* list, QAbstra
                        QObject* parent)
     : QObject(parent)
     , m_buttons{swatches, list, palette} {
-    auto* group = new QButtonGroup(this);
-    // clicked() comes from the user only: a mouse click, the space bar, or an arrow key that
-    // moves the selection within the group.
-    for (const View view : {View::Swatches, View::List, View::Palette}) {
-        QAbstractButton* button = m_buttons[std::size_t(view)];
-        group->addButton(button);
-        connect(button, &QAbstractButton::clicked, this, [this, view] { emit viewChosen(view); });
-    }
+    platform::makeButtonChoice(this, m_buttons,
+                               [this](std::size_t place) { emit viewChosen(View(place)); });
 }
 
 void ViewChoice::show(View view) {
