@@ -193,16 +193,9 @@ void TestNamedColorList::showList() {
 }
 
 void TestNamedColorList::compareReadouts(int value, const QString& name) {
-    QCOMPARE(mainWindow().shownColor().value, value);
-    QCOMPARE(ui().redTrackBar->position(), value & 0xFF);
-    QCOMPARE(ui().greenTrackBar->position(), (value >> 8) & 0xFF);
-    QCOMPARE(ui().blueTrackBar->position(), value >> 16);
-    QCOMPARE(ui().redLevelBox->text(), QString::number(value & 0xFF));
-    QCOMPARE(ui().greenLevelBox->text(), QString::number((value >> 8) & 0xFF));
-    QCOMPARE(ui().blueLevelBox->text(), QString::number(value >> 16));
-    QCOMPARE(ui().colorStrip->backgroundColor(), value);
-    QCOMPARE(ui().decimalBox->text(), QString::number(value));
-    QCOMPARE(ui().hexBox->text(), codeOf(value));
+    compareShownColor(value);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(ui().nameBox->text(), name);
 }
 

@@ -98,12 +98,9 @@ void TestPalettePicker::samplesAreShownAndPicked() {
     QSignalSpy scrolls(ui().redTrackBar, &platform::TrackBar::scrolled);
     press(point);
     QCOMPARE(codeOf(mainWindow().shownColor().value), code);
-    QCOMPARE(ui().hexBox->text(), code);
-    QCOMPARE(ui().decimalBox->text(), QString::number(valueOfCode(code)));
-    QCOMPARE(ui().redTrackBar->position(), valueOfCode(code) & 0xFF);
-    QCOMPARE(ui().greenTrackBar->position(), (valueOfCode(code) >> 8) & 0xFF);
-    QCOMPARE(ui().blueTrackBar->position(), valueOfCode(code) >> 16);
-    QCOMPARE(ui().redLevelBox->text(), QString::number(valueOfCode(code) & 0xFF));
+    compareShownColor(valueOfCode(code));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(scrolls.count(), 0);
     if (code == QLatin1String("#FFFFFF"))
         QCOMPARE(ui().nameBox->text(), QStringLiteral("white"));

@@ -1,11 +1,32 @@
 #include "MainWindowFixture.h"
 
+#include "WindowDriving.h"
+#include "platform/PictureBox.h"
+#include "platform/TextBox.h"
+#include "platform/TrackBar.h"
+
 #include <QTest>
 
 void MainWindowFixture::init() {
     m_window = std::make_unique<MainWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void MainWindowFixture::compareShownColor(int value) const {
+    const int red = value & 0xFF;
+    const int green = (value >> 8) & 0xFF;
+    const int blue = value >> 16;
+    QCOMPARE(mainWindow().shownColor().value, value);
+    QCOMPARE(ui().redTrackBar->position(), red);
+    QCOMPARE(ui().greenTrackBar->position(), green);
+    QCOMPARE(ui().blueTrackBar->position(), blue);
+    QCOMPARE(ui().redLevelBox->text(), QString::number(red));
+    QCOMPARE(ui().greenLevelBox->text(), QString::number(green));
+    QCOMPARE(ui().blueLevelBox->text(), QString::number(blue));
+    QCOMPARE(ui().colorStrip->backgroundColor(), value);
+    QCOMPARE(ui().decimalBox->text(), QString::number(value));
+    QCOMPARE(ui().hexBox->text(), driving::codeOf(value));
 }
 
 void MainWindowFixture::cleanup() {

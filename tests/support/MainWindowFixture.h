@@ -18,6 +18,10 @@ protected slots:
 protected:
     MainWindow& mainWindow() const { return *m_window; }
     const MainWindowControls& ui() const { return m_window->controls(); }
+    // The colour on show is value, and every control that shows it agrees: the track bars, the
+    // level boxes, the strip, the decimal box and the hex box (in upper case, as at start).
+    // A failed comparison fails the test function and returns from here.
+    void compareShownColor(int value) const;
     // Takes the main window down before the test function ends, as the program's end does.
     void destroyMainWindow() { m_window.reset(); }
 

@@ -89,13 +89,10 @@ void TestPaste::pastedColourIsPicked() {
     QGuiApplication::clipboard()->setText(text);
     QSignalSpy scrolls(ui().redTrackBar, &platform::TrackBar::scrolled);
     paste(Qt::Key(key), key == Qt::Key_Insert ? Qt::ShiftModifier : Qt::ControlModifier);
-    QCOMPARE(mainWindow().shownColor().value, value);
-    QCOMPARE(ui().redTrackBar->position(), value & 0xFF);
-    QCOMPARE(ui().blueLevelBox->text(), QString::number(value >> 16));
-    QCOMPARE(ui().decimalBox->text(), QString::number(value));
-    QCOMPARE(ui().hexBox->text(), codeOf(value));
+    compareShownColor(value);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(ui().nameBox->text(), name);
-    QCOMPARE(ui().colorStrip->backgroundColor(), value);
     QCOMPARE(scrolls.size(), 0);
     QVERIFY(!QToolTip::isVisible());
     // The clipboard is read, not changed.

@@ -43,18 +43,7 @@ platform::TrackBar* TestTrackBars::bar(int channel) const {
 }
 
 void TestTrackBars::compareReadouts(int red, int green, int blue) {
-    const int value = red + 256 * green + 65536 * blue;
-    const QString code = driving::codeOf(value);
-    QCOMPARE(ui().redTrackBar->position(), red);
-    QCOMPARE(ui().greenTrackBar->position(), green);
-    QCOMPARE(ui().blueTrackBar->position(), blue);
-    QCOMPARE(ui().redLevelBox->text(), QString::number(red));
-    QCOMPARE(ui().greenLevelBox->text(), QString::number(green));
-    QCOMPARE(ui().blueLevelBox->text(), QString::number(blue));
-    QCOMPARE(ui().decimalBox->text(), QString::number(value));
-    QCOMPARE(ui().hexBox->text(), code);
-    QCOMPARE(ui().colorStrip->backgroundColor(), value);
-    QCOMPARE(mainWindow().shownColor().value, value);
+    compareShownColor(red + 256 * green + 65536 * blue);
 }
 
 void TestTrackBars::keysMoveAndRefresh_data() {
