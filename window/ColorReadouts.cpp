@@ -34,9 +34,7 @@ void ColorReadouts::showPick(color::ColorValue value) {
 }
 
 void ColorReadouts::showPickThroughTrackBars(color::ColorValue value) {
-    m_ui.redTrackBar->setPosition(color::redOf(value));
-    m_ui.greenTrackBar->setPosition(color::greenOf(value));
-    m_ui.blueTrackBar->setPosition(color::blueOf(value));
+    setTrackBars(value);
     applyTrackBars();
 }
 
@@ -68,9 +66,7 @@ QString ColorReadouts::chosenText() const {
 void ColorReadouts::loadPickedColor(color::ColorValue value) {
     m_shown.value = value;
     showLevels();
-    m_ui.redTrackBar->setPosition(color::redOf(value));
-    m_ui.greenTrackBar->setPosition(color::greenOf(value));
-    m_ui.blueTrackBar->setPosition(color::blueOf(value));
+    setTrackBars(value);
 }
 
 void ColorReadouts::refreshReadouts() {
@@ -81,6 +77,12 @@ void ColorReadouts::refreshReadouts() {
     m_ui.nameBox->showText(
         named == nullptr ? QString()
                          : QString::fromUtf8(named->name.data(), qsizetype(named->name.size())));
+}
+
+void ColorReadouts::setTrackBars(color::ColorValue value) {
+    m_ui.redTrackBar->setPosition(color::redOf(value));
+    m_ui.greenTrackBar->setPosition(color::greenOf(value));
+    m_ui.blueTrackBar->setPosition(color::blueOf(value));
 }
 
 void ColorReadouts::showLevels() {

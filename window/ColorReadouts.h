@@ -47,6 +47,8 @@ private:
     // show, or no name where it has none.
     void refreshReadouts();
 
+    // Moves the three track bars to the colour's levels; setting them from here raises no scroll.
+    void setTrackBars(color::ColorValue value);
     void showLevels();
     void paintStrip();
     void showHexCode();
