@@ -9,6 +9,7 @@ if [ $# -ne 1 ]; then
     echo "usage: $0 <build folder>" >&2
     exit 2
 fi
+here=$(dirname "$0")
 build="$1"
 bench="$build/bench"
 
@@ -26,7 +27,7 @@ fi
 
 screen="1024x768x24"
 on_virtual_display() {
-    xvfb-run --auto-servernum --server-args="-screen 0 $screen" "$@"
+    "$here/on-virtual-display.sh" "$screen" "$@"
 }
 
 rows=$(mktemp)

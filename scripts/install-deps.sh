@@ -4,7 +4,7 @@
 set -eu
 
 build="cmake ninja-build g++ make qt6-base-dev libgl-dev libxkbcommon-dev fonts-dejavu-core"
-virtual_display="xvfb xauth x11-utils"
+virtual_display="xvfb x11-utils"
 desktop_checks="xdotool xclip x11-xserver-utils dbus-x11 desktop-file-utils appstream dpkg-dev file lintian man-db libxcb1-dev python3 valgrind"
 # The journey that reads the window as a screen reader does: a private session bus, the AT-SPI
 # bus launcher and registry, and the Python bindings that walk the tree.

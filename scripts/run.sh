@@ -18,6 +18,6 @@ echo "No graphical display (DISPLAY and WAYLAND_DISPLAY are unset): rendering th
     "on a virtual X server instead."
 out="$build/first-screen.png"
 rm -f "$out"
-xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
+"$here/on-virtual-display.sh" 1024x768x24 \
     "$here/snapshot.sh" "$program" "$build/tools/tonarik_grabwindow" "$out"
 echo "First screen: $out"
