@@ -4,7 +4,7 @@
 PRESET ?= default
 BUILD := build/$(PRESET)
 
-.PHONY: help run test soak build configure bench package install uninstall screenshots clean
+.PHONY: help run test test-on-two-cores soak build configure bench package install uninstall screenshots clean
 
 help:
 	@echo "Each target also runs as ./dev.sh <target>, which installs make where it is missing."
@@ -12,6 +12,8 @@ help:
 	@echo "                  (without a display: render the first screen to a PNG file)"
 	@echo "make test         install what is missing, build, and run the whole test suite,"
 	@echo "                  then the unit tests again under AddressSanitizer and UBSan"
+	@echo "make test-on-two-cores"
+	@echo "                  the default suite once more on two processors, two tests at a time"
 	@echo "make soak         a million random user actions against the reference model"
 	@echo "make bench        build and run the benchmarks (BENCH_QUICK=1 for a short smoke run)"
 	@echo "make package      build the .deb package into $(BUILD)"
@@ -38,6 +40,12 @@ test:
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+# What a small machine gives the suite: two processors, two tests at a time.
+test-on-two-cores:
+	scripts/install-deps.sh test
+	$(MAKE) --no-print-directory build
+	scripts/on-two-cores.sh ctest --preset $(PRESET) -j2
 
 soak:
 	scripts/install-deps.sh test

@@ -1,16 +1,13 @@
 #include "PortalColorPicker.h"
 
+#include "PortalRequest.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
-#include <QMetaObject>
 #include <QVariantMap>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <optional>
 
@@ -21,28 +18,10 @@ namespace {
 const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kScreenshotInterface = QStringLiteral("org.freedesktop.portal.Screenshot");
-const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request");
-const QString kRequestPathStart = QStringLiteral("/org/freedesktop/portal/desktop/request/");
-const QString kResponseSignal = QStringLiteral("Response");
 
 // The Response codes of a request.
 constexpr uint kResponsePicked = 0;
 constexpr uint kResponseCancelled = 1;
-
-// Tokens differ for every pick of the process, so a late answer to an earlier pick never
-// lands on the path of a later one.
-QString nextHandleToken() {
-    static std::atomic<unsigned> picks{0};
-    return QStringLiteral("tonarik_pick%1").arg(++picks);
-}
-
-// The path the portal gives a request: the caller's unique name without its ':' and with '_'
-// for '.', then the token.
-QString requestPathFor(const QDBusConnection& bus, const QString& token) {
-    QString sender = bus.baseService();
-    sender.remove(0, 1).replace(QLatin1Char('.'), QLatin1Char('_'));
-    return kRequestPathStart + sender + QLatin1Char('/') + token;
-}
 
 std::optional<color::ColorLevel> levelFromFraction(double fraction) {
     if (!std::isfinite(fraction))
@@ -81,98 +60,38 @@ PortalColorPicker::PortalColorPicker(const QDBusConnection& bus, QObject* parent
     : QObject(parent)
     , m_bus(bus) {}
 
-PortalColorPicker::~PortalColorPicker() {
-    stopFollowing();
-}
+PortalColorPicker::~PortalColorPicker() = default;
 
 bool PortalColorPicker::pick(const QString& parentWindow) {
-    if (m_picking)
+    if (isPicking())
         return false;
-    m_picking = true;
-    if (!m_bus.isConnected()) {
-        // Reported from the event loop, as every other outcome is.
-        QMetaObject::invokeMethod(
-            this, [this] { finish(Outcome::Unavailable); }, Qt::QueuedConnection);
-        return true;
-    }
-
-    const QString token = nextHandleToken();
-    follow(requestPathFor(m_bus, token));
-
     QDBusMessage call = QDBusMessage::createMethodCall(
         kPortalService, kPortalPath, kScreenshotInterface, QStringLiteral("PickColor"));
-    call << parentWindow
-         << QVariantMap{{QStringLiteral("handle_token"), QVariant::fromValue(token)}};
-    m_call = new QDBusPendingCallWatcher(
-        m_bus.asyncCall(call, static_cast<int>(m_replyTimeout.count())), this);
-    connect(m_call, &QDBusPendingCallWatcher::finished, this, &PortalColorPicker::takeReply);
+    call << parentWindow;
+    m_request = new PortalRequest(m_bus, call, {}, m_replyTimeout, this);
+    connect(m_request, &PortalRequest::answered, this, &PortalColorPicker::takeAnswer);
+    connect(m_request, &PortalRequest::failed, this, [this] { finish(Outcome::Unavailable); });
     return true;
 }
 
-void PortalColorPicker::takeReply(QDBusPendingCallWatcher* call) {
-    call->deleteLater();
-    if (call != m_call)
-        return;
-    m_call = nullptr;
-    const QDBusPendingReply<QDBusObjectPath> reply = *call;
-    if (reply.isError()) {
-        finish(Outcome::Unavailable);
-        return;
-    }
-    const QString handle = reply.value().path();
-    if (handle != m_requestPath) {
-        stopFollowing();
-        follow(handle);
-    }
-}
-
-void PortalColorPicker::takeResponse(const QDBusMessage& response) {
-    if (!m_picking || response.path() != m_requestPath)
-        return;
-    const QList<QVariant> arguments = response.arguments();
-    if (response.signature() != QLatin1String("ua{sv}")) {
-        finish(Outcome::Unavailable);
-        return;
-    }
-    const uint code = arguments.at(0).toUInt();
-    if (code == kResponseCancelled) {
+void PortalColorPicker::takeAnswer(uint response, const QVariantMap& results) {
+    if (response == kResponseCancelled) {
         finish(Outcome::Cancelled);
         return;
     }
     const std::optional<color::ColorValue> color =
-        code == kResponsePicked ? colorOfResults(qdbus_cast<QVariantMap>(arguments.at(1)))
-                                : std::nullopt;
+        response == kResponsePicked ? colorOfResults(results) : std::nullopt;
     if (color)
         finish(Outcome::Picked, *color);
     else
         finish(Outcome::Unavailable);
 }
 
-void PortalColorPicker::follow(const QString& requestPath) {
-    // No sender is named: the path is this connection's own, and naming the portal's
-    // well-known name would make Qt ask the bus for its owner, a call that waits.
-    m_requestPath = requestPath;
-    m_bus.connect(QString(), m_requestPath, kRequestInterface, kResponseSignal, this,
-                  SLOT(takeResponse(QDBusMessage)));
-}
-
-void PortalColorPicker::stopFollowing() {
-    if (m_requestPath.isEmpty())
-        return;
-    m_bus.disconnect(QString(), m_requestPath, kRequestInterface, kResponseSignal, this,
-                     SLOT(takeResponse(QDBusMessage)));
-    m_requestPath.clear();
-}
-
 void PortalColorPicker::finish(Outcome outcome, color::ColorValue value) {
-    stopFollowing();
-    if (m_call != nullptr) {
-        // A reply that comes after the answer, or never, is of no interest any more.
-        m_call->disconnect(this);
-        m_call->deleteLater();
-        m_call = nullptr;
-    }
-    m_picking = false;
+    // Whatever the request still receives is of no interest any more.
+    m_request->disconnect(this);
+    m_request->deleteLater();
+    m_request = nullptr;
     switch (outcome) {
     case Outcome::Picked:
         emit picked(value);

@@ -5,23 +5,20 @@
 #include <QDBusConnection>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 #include <chrono>
 
-class QDBusMessage;
-class QDBusPendingCallWatcher;
-
 namespace platform {
+
+class PortalRequest;
 
 // Picking a colour from the screen through the desktop portal, where the program cannot read
 // the screen itself (Wayland): the portal shows its own picker and hands back the colour.
 //
 // pick() calls org.freedesktop.portal.Screenshot.PickColor on org.freedesktop.portal.Desktop
 // without waiting for it; the outcome comes later, from the event loop, as exactly one of the
-// three signals. The answer travels as an org.freedesktop.portal.Request.Response signal on the
-// request's object path: the path is made from the connection's name and a handle token of our
-// own, and followed before the call goes out, so that an answer sent at once is not missed; a
-// handle of another path in the call's reply is followed instead.
+// three signals (PortalRequest.h tells how the answer travels).
 //
 // The portal gives each level as a fraction 0..1; it is rounded to the nearest of 0..255 (a
 // half up), after clamping. No session bus, no portal, an error reply, no reply to the call
@@ -42,7 +39,7 @@ public:
     // Starts a pick and returns true; returns false and does nothing while one is under way.
     // parentWindow is the portal's window identifier ("x11:<hex id>"), or empty.
     bool pick(const QString& parentWindow = QString());
-    bool isPicking() const { return m_picking; }
+    bool isPicking() const { return m_request != nullptr; }
 
     void setReplyTimeout(std::chrono::milliseconds timeout) { m_replyTimeout = timeout; }
 
@@ -51,22 +48,16 @@ signals:
     void cancelled();
     void unavailable();
 
-private slots:
-    void takeResponse(const QDBusMessage& response);
-
 private:
     enum class Outcome { Picked, Cancelled, Unavailable };
 
-    void takeReply(QDBusPendingCallWatcher* call);
-    void follow(const QString& requestPath);
-    void stopFollowing();
+    void takeAnswer(uint response, const QVariantMap& results);
     void finish(Outcome outcome, color::ColorValue value = color::kBlack);
 
     QDBusConnection m_bus;
     std::chrono::milliseconds m_replyTimeout = kDefaultReplyTimeout;
-    bool m_picking = false;
-    QString m_requestPath; // the path whose Response is followed, or empty
-    QDBusPendingCallWatcher* m_call = nullptr;
+    // The pick under way, or null.
+    PortalRequest* m_request = nullptr;
 };
 
 } // namespace platform

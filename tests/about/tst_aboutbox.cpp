@@ -77,6 +77,7 @@ private slots:
 
     void helpButtonOpensOneModelessOwnerlessBoxCentred();
     void secondOpenShowsTheSameBoxWhereItWasMoved();
+    void secondOpenBringsBackAMinimisedBox();
     void closeDeletesTheWindowAndEndsNothingElse();
     void reopeningAfterCloseIsCentredWithTheSameContents();
     void endingTheProgramTakesTheBoxAlong();
@@ -385,6 +386,18 @@ void TestAboutBox::secondOpenShowsTheSameBoxWhereItWasMoved() {
         if (window->objectName() == QLatin1String("aboutWindow"))
             ++aboutWindows;
     QCOMPARE(aboutWindows, 1);
+}
+
+void TestAboutBox::secondOpenBringsBackAMinimisedBox() {
+    QWidget* first = openByHelpButton();
+    QVERIFY(first != nullptr);
+    first->showMinimized();
+    QTRY_VERIFY(first->isMinimized());
+
+    aboutdriving::clickCentre(ui().helpButton);
+    QCOMPARE(mainWindow().aboutBox().window(), first);
+    QTRY_VERIFY(!first->isMinimized());
+    QVERIFY(first->isVisible());
 }
 
 void TestAboutBox::closeDeletesTheWindowAndEndsNothingElse() {

@@ -44,6 +44,35 @@ void TestCommandLine::answersBeforeAnyDisplay_data() {
     // tells that no display could be opened.
     QTest::newRow("-platform reaches Qt")
         << QStringList{"-platform", "nosuchplatform"} << "offscreen" << 2 << "" << noDisplay;
+
+    // Qt's options that take a value, as Qt documents them, each given with one: were the value
+    // taken for an argument of the program's, it would be refused, and the platform named
+    // after it would never be reached.
+    const QStringList valueOptions = {"-platformpluginpath",
+                                      "-platformtheme",
+                                      "-plugin",
+                                      "-qwindowgeometry",
+                                      "-qwindowicon",
+                                      "-qwindowtitle",
+                                      "-session",
+                                      "-style",
+                                      "-stylesheet",
+                                      "-display",
+                                      "-geometry",
+                                      "-title",
+                                      "-icon",
+                                      "-name",
+                                      "-visual",
+                                      "-dialogs",
+                                      "-fontengine"};
+    for (const QString& option : valueOptions)
+        QTest::addRow("%s takes its value", qPrintable(option))
+            << QStringList{option, "value", "-platform", "nosuchplatform"} << "offscreen" << 2 << ""
+            << noDisplay;
+    // The QML debugger's value is joined to it, as Qt reads it.
+    QTest::newRow("-qmljsdebugger takes its value")
+        << QStringList{"-qmljsdebugger=port:3768", "-platform", "nosuchplatform"} << "offscreen"
+        << 2 << "" << noDisplay;
 }
 
 void TestCommandLine::answersBeforeAnyDisplay() {

@@ -4,7 +4,9 @@
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriving.h"
 
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -25,6 +27,8 @@ private slots:
     void namesFollowTheLevels_data();
     void namesFollowTheLevels();
     void nameDoesNotOutliveItsColour();
+    void keyAtTheEndRefreshesNothing_data();
+    void keyAtTheEndRefreshesNothing();
     void lowerCaseChoiceAppliesToSliderMoves();
 
 private:
@@ -163,6 +167,35 @@ void TestTrackBars::nameDoesNotOutliveItsColour() {
     QCOMPARE(ui().nameBox->text(), QString());
     QTest::keyClick(ui().redTrackBar, Qt::Key_Left);
     QCOMPARE(ui().nameBox->text(), QStringLiteral("black"));
+}
+
+void TestTrackBars::keyAtTheEndRefreshesNothing_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QList<int>>("keys");
+
+    QTest::newRow("page up and end at 255") << "White" << QList<int>{Qt::Key_PageUp, Qt::Key_End};
+    QTest::newRow("page down and home at 0")
+        << "Black" << QList<int>{Qt::Key_PageDown, Qt::Key_Home};
+}
+
+// A key that cannot move a track bar, for it stands at its end already, moves nothing and
+// refreshes nothing: the name box keeps the list entry's own text rather than the table's name.
+void TestTrackBars::keyAtTheEndRefreshesNothing() {
+    QFETCH(QString, entry);
+    QFETCH(QList<int>, keys);
+
+    QTest::mouseClick(ui().listViewChoice, Qt::LeftButton);
+    QVERIFY(ui().nameList != nullptr);
+    const QList<QListWidgetItem*> found = ui().nameList->findItems(entry, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    driving::clickEntry(ui().nameList, ui().nameList->row(found.first()));
+    QCOMPARE(ui().nameBox->text(), entry);
+
+    QSignalSpy scrolls(ui().greenTrackBar, &platform::TrackBar::scrolled);
+    for (const int key : keys)
+        QTest::keyClick(ui().greenTrackBar, Qt::Key(key));
+    QCOMPARE(ui().nameBox->text(), entry);
+    QCOMPARE(scrolls.count(), 0);
 }
 
 void TestTrackBars::lowerCaseChoiceAppliesToSliderMoves() {

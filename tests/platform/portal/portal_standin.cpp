@@ -19,7 +19,11 @@
 //                           Response 0 with another colour;
 //   cancel                  Response 1; other: Response 2;
 //   error                   an error reply;
-//   handle-of-wrong-type    a string where the handle's object path belongs;
+//   handle-of-wrong-type    a string where the handle's object path belongs, and the
+//                           Response on Release();
+//   stray-then-own-path     a handle of a path of its own at once, then at once a Response
+//                           with another colour on the path the token names, and the real
+//                           Response on the own path on Release();
 //   no-colour               Response 0 without a colour;
 //   colour-not-a-struct     Response 0 with the colour as a string;
 //   colour-of-two           Response 0 with a struct of two doubles;
@@ -183,7 +187,13 @@ private:
                                            QStringLiteral("the stand-in refuses")));
         } else if (m_how == QLatin1String("handle-of-wrong-type")) {
             bus.send(call.createReply(requestPath));
-            respond(requestPath, 0, colorResults(m_color), bus);
+            m_held.append({call, requestPath, m_color, true});
+        } else if (m_how == QLatin1String("stray-then-own-path")) {
+            const QString ownPath =
+                kRequestPathStart + QStringLiteral("standin/own%1").arg(m_calls);
+            replyWithHandle(call, ownPath, bus);
+            respond(requestPath, 0, colorResults({0.0, 0.0, 0.0}), bus);
+            m_held.append({call, ownPath, m_color, true});
         } else if (m_how == QLatin1String("no-colour")) {
             replyWithHandle(call, requestPath, bus);
             respond(requestPath, 0, {}, bus);

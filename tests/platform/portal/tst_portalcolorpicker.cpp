@@ -30,6 +30,7 @@ private slots:
 
     void eachAnswerIsToldOnce_data();
     void eachAnswerIsToldOnce();
+    void aResponseOnAnotherPathIsIgnored();
     void levelsRoundToTheNearest_data();
     void levelsRoundToTheNearest();
     void everyByteComesBackAsItself();
@@ -154,53 +155,66 @@ void TestPortalColorPicker::cleanup() {
     QTRY_VERIFY_WITH_TIMEOUT(!portalOnBus(), kPatience);
 }
 
+// When the stand-in's held Response goes out, if ever: while the pick waits for the user, or
+// after the pick has been told, when it is late and must change nothing.
+enum class Release { Never, BeforeTheAnswer, AfterTheAnswer };
+Q_DECLARE_METATYPE(Release)
+
 void TestPortalColorPicker::eachAnswerIsToldOnce_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("told");
-    QTest::addColumn<bool>("afterTheUser"); // the Response waits for a Release()
+    QTest::addColumn<Release>("release");
+    QTest::addColumn<bool>("loopHeld");
 
-    QTest::newRow("a colour after the handle") << "colour"
-                                               << "picked" << false;
-    QTest::newRow("a colour sent before the handle") << "colour-before-handle"
-                                                     << "picked" << false;
-    QTest::newRow("a colour on the portal's own request path") << "colour-on-own-path"
-                                                               << "picked" << true;
-    QTest::newRow("later responses to a request already answered") << "answers-thrice"
-                                                                   << "picked" << false;
-    QTest::newRow("cancelled by the user") << "cancel"
-                                           << "cancelled" << false;
-    QTest::newRow("ended by the portal, response 2") << "other"
-                                                     << "unavailable" << false;
-    QTest::newRow("an error reply") << "error"
-                                    << "unavailable" << false;
-    QTest::newRow("a handle that is no object path") << "handle-of-wrong-type"
-                                                     << "unavailable" << false;
-    QTest::newRow("a pick without a colour") << "no-colour"
-                                             << "unavailable" << false;
-    QTest::newRow("a colour that is a string") << "colour-not-a-struct"
-                                               << "unavailable" << false;
-    QTest::newRow("a colour of two levels") << "colour-of-two"
-                                            << "unavailable" << false;
-    QTest::newRow("a response without results") << "response-without-results"
-                                                << "unavailable" << false;
-    QTest::newRow("a portal that never replies") << "silent"
-                                                 << "unavailable" << false;
+    // Each row's stand-in sends its reply and its Responses in the order the row names, and the
+    // picker takes them in the order they arrive. Each runs twice: with the event loop running
+    // on at once, and held until the stand-in has sent all it sends at first, as on a machine
+    // so loaded that everything is in before the picker handles any of it.
+    const auto row = [](const char* name, const char* how, const char* told, Release release) {
+        QTest::newRow(name) << how << told << release << false;
+        QTest::addRow("%s, the loop held", name) << how << told << release << true;
+    };
+    row("a colour after the handle", "colour", "picked", Release::Never);
+    row("a colour sent before the handle", "colour-before-handle", "picked", Release::Never);
+    row("a colour on the portal's own request path", "colour-on-own-path", "picked",
+        Release::BeforeTheAnswer);
+    row("later responses to a request already answered", "answers-thrice", "picked",
+        Release::Never);
+    row("cancelled by the user", "cancel", "cancelled", Release::Never);
+    row("ended by the portal, response 2", "other", "unavailable", Release::Never);
+    row("an error reply", "error", "unavailable", Release::Never);
+    row("a handle that is no object path, then a colour", "handle-of-wrong-type", "unavailable",
+        Release::AfterTheAnswer);
+    row("a pick without a colour", "no-colour", "unavailable", Release::Never);
+    row("a colour that is a string", "colour-not-a-struct", "unavailable", Release::Never);
+    row("a colour of two levels", "colour-of-two", "unavailable", Release::Never);
+    row("a response without results", "response-without-results", "unavailable", Release::Never);
+    row("a portal that never replies", "silent", "unavailable", Release::Never);
 }
 
 void TestPortalColorPicker::eachAnswerIsToldOnce() {
     QFETCH(QString, how);
     QFETCH(QString, told);
-    QFETCH(bool, afterTheUser);
+    QFETCH(Release, release);
+    QFETCH(bool, loopHeld);
 
     StandIn standIn;
     QVERIFY(standIn.start());
     QVERIFY(standIn.setAnswer(how, 0.2, 0.4, 0.6));
 
     platform::PortalColorPicker picker;
-    picker.setReplyTimeout(300ms);
+    // Only the portal that never replies waits out the timeout; every other reply comes well
+    // within the default one, however loaded the machine.
+    if (how == QLatin1String("silent"))
+        picker.setReplyTimeout(300ms);
     Reports reports(&picker);
     QVERIFY(picker.pick());
-    if (afterTheUser) {
+    if (loopHeld) {
+        // This call waits without running the event loop.
+        QCOMPARE(standIn.calls(), 1u);
+        QCOMPARE(reports.total(), 0);
+    }
+    if (release == Release::BeforeTheAnswer) {
         // The handle has reached the picker by the time the stand-in answers again.
         QTRY_COMPARE_WITH_TIMEOUT(standIn.calls(), 1u, kPatience);
         standIn.settle();
@@ -209,11 +223,39 @@ void TestPortalColorPicker::eachAnswerIsToldOnce() {
     }
     QTRY_COMPARE_WITH_TIMEOUT(reports.total(), 1, kPatience);
     standIn.settle();
+    if (release == Release::AfterTheAnswer) {
+        QVERIFY(standIn.control(QStringLiteral("Release")).type() == QDBusMessage::ReplyMessage);
+        standIn.settle();
+    }
     QCOMPARE(reports.kind(), told);
     if (told == QLatin1String("picked"))
         QCOMPARE(reports.pickedValue(), compose(51, 102, 153));
     QVERIFY(!picker.isPicking());
     QCOMPARE(standIn.calls(), 1u);
+}
+
+// A portal that ignores the token answers on a path of its own; a Response that then comes on
+// the token's path is no answer to this pick, and the pick goes on until its own one comes.
+void TestPortalColorPicker::aResponseOnAnotherPathIsIgnored() {
+    StandIn standIn;
+    QVERIFY(standIn.start());
+    QVERIFY(standIn.setAnswer(QStringLiteral("stray-then-own-path"), 0.2, 0.4, 0.6));
+
+    platform::PortalColorPicker picker;
+    Reports reports(&picker);
+    QVERIFY(picker.pick());
+    // This call waits without running the event loop, so the reply, which moves the pick to the
+    // portal's own path, and the stray Response are both in, in that order, before the picker
+    // handles either.
+    QCOMPARE(standIn.calls(), 1u);
+    standIn.settle();
+    QCOMPARE(reports.total(), 0);
+    QVERIFY(picker.isPicking());
+
+    QVERIFY(standIn.control(QStringLiteral("Release")).type() == QDBusMessage::ReplyMessage);
+    QTRY_COMPARE_WITH_TIMEOUT(reports.total(), 1, kPatience);
+    QCOMPARE(reports.kind(), QStringLiteral("picked"));
+    QCOMPARE(reports.pickedValue(), compose(51, 102, 153));
 }
 
 void TestPortalColorPicker::levelsRoundToTheNearest_data() {
