@@ -3,10 +3,9 @@
 #include <QUrl>
 #include <QWidget>
 
-namespace about {
+class QLabel;
 
-class LinkLabel;
-class WrappedText;
+namespace about {
 
 // The about box's window: a fixed-size dialog with a close button only, left out of the task
 // bar and owned by no other window, built from its layout. It never ends the program and is
@@ -22,17 +21,11 @@ signals:
     void linkClicked(const QUrl& address);
 
 private:
-    // Puts each link where its sentence keeps room for it: one blank after the word that ends
-    // the sentence, on that word's line or, where it does not fit there, the next.
-    void placeLinks();
-    void placeLink(LinkLabel* link, qsizetype paragraph);
-    // Whether the sentences fit their box, and both links lie whole inside the frame.
-    bool linksShowWhole() const;
+    // The pointer has come onto a link, or off the links (an empty address): the sentences take
+    // that link's tooltip, or none.
+    void showLinkToolTip(const QString& address);
 
-    QWidget* m_linksFrame = nullptr;
-    WrappedText* m_linkSentences = nullptr;
-    LinkLabel* m_mailLink = nullptr;
-    LinkLabel* m_homePageLink = nullptr;
+    QLabel* m_linkSentences = nullptr;
 };
 
 } // namespace about

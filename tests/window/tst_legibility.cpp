@@ -1,6 +1,5 @@
 #include "about/AboutBox.h"
-#include "about/LinkLabel.h"
-#include "about/WrappedText.h"
+#include "about/AboutDriving.h"
 #include "color/ColorNameTable.h"
 #include "pickers/NamedColorEntries.h"
 #include "platform/TextBox.h"
@@ -267,30 +266,38 @@ void TestLegibility::aboutBoxShowsWhole() {
     QWidget* about = openAbout();
     QVERIFY(about != nullptr);
     if (part == QLatin1String("description")) {
-        auto* description = about->findChild<about::WrappedText*>(QStringLiteral("description"));
-        QVERIFY(description->textHeight() <= description->height());
+        auto* description = about->findChild<QLabel*>(QStringLiteral("description"));
+        QVERIFY(description->heightForWidth(description->width()) <= description->height());
         return;
     }
     if (part == QLatin1String("links")) {
-        auto* frame = about->findChild<QWidget*>(QStringLiteral("linksFrame"));
-        auto* sentences = about->findChild<about::WrappedText*>(QStringLiteral("linkSentences"));
-        QVERIFY(sentences->textHeight() <= sentences->height());
-        for (const char* name : {"mailLink", "homePageLink"}) {
-            auto* link = about->findChild<about::LinkLabel*>(QLatin1String(name));
-            QVERIFY2(frame->contentsRect().contains(link->geometry()), name);
-            // The link's blue ink shows in the frame as it paints by itself on the same ground.
-            const auto isBlue = [](QRgb rgb) {
-                return qBlue(rgb) > 128 && qRed(rgb) < 100;
-            };
-            const QImage shown = frame->grab(link->geometry()).toImage();
-            const QImage alone =
-                ink::paintedOn(link, ink::mostCommonColourOf(shown), QWidget::DrawChildren);
-            QVERIFY2(ink::boxOf(shown, isBlue).size() == ink::boxOf(alone, isBlue).size(), name);
+        // Their lines fit above the frame's lower edge, and they show as much ink, the links' and
+        // the words', as with room to spare.
+        QLabel* sentences = aboutdriving::sentencesOf(about);
+        const int room =
+            std::min(sentences->height(),
+                     sentences->parentWidget()->contentsRect().bottom() + 1 - sentences->y());
+        QVERIFY(sentences->heightForWidth(sentences->width()) <= room);
+        const QImage shown = aboutdriving::shownOf(sentences);
+        const std::unique_ptr<QLabel> roomy = aboutdriving::roomyCopyOf(sentences);
+        const QImage roomyImage = ink::paintedOn(roomy.get(), ink::mostCommonColourOf(shown));
+        // At a fractional scale the window shows them at a fraction of a device pixel.
+        const QList<QRect> links = aboutdriving::linkRunsIn(shown);
+        const QList<QRect> roomyLinks = aboutdriving::linkRunsIn(roomyImage);
+        QCOMPARE(links.size(), roomyLinks.size());
+        for (qsizetype i = 0; i < links.size(); ++i)
+            QVERIFY(aboutdriving::sameToAPixel(links.at(i), roomyLinks.at(i)));
+        QVERIFY(aboutdriving::sameToAPixel(ink::boxOf(shown, aboutdriving::isTextInk),
+                                           ink::boxOf(roomyImage, aboutdriving::isTextInk)));
+        for (const aboutdriving::Link link :
+             {aboutdriving::Link::Mail, aboutdriving::Link::HomePage}) {
+            const QString problem = aboutdriving::linkFinishingProblem(about, link);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
         return;
     }
     // The offscreen platform opens no address, so a link's click brings up the notice.
-    driving::clickAt(about->findChild<QWidget*>(QStringLiteral("mailLink")), QPoint(3, 3));
+    aboutdriving::clickLink(about, aboutdriving::Link::Mail);
     auto* notice = about->findChild<QMessageBox*>();
     QVERIFY(notice != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(notice));
