@@ -2,12 +2,14 @@
 
 #include "AboutLayout.h"
 #include "AboutTexts.h"
+#include "LinkColor.h"
 #include "about/AboutSettings.h"
 #include "assets/Assets.h"
 #include "platform/Placed.h"
 #include "platform/TextFit.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -37,12 +39,8 @@ constexpr std::array<SentenceLink, 2> kSentenceLinks = {{
     {texts::kHomePageSentence, settings::HomePageHost, settings::HomePageLinkAddress},
 }};
 
-// Pure blue, the colour of a link.
-constexpr QRgb kLinkColor = qRgb(0, 0, 255);
-
-// One paragraph a sentence, with no room between them; the links unadorned, in pure blue.
-QString sentencesWithLinks() {
-    const QColor linkColor(kLinkColor);
+// One paragraph a sentence, with no room between them; the links unadorned, in their colour.
+QString sentencesWithLinks(const QColor& linkColor) {
     QString html;
     for (const SentenceLink& link : kSentenceLinks)
         html += QStringLiteral("<p style=\"margin:0\">%1 <a href=\"%2\" style=\"color:%3; "
@@ -120,7 +118,7 @@ AboutWindow::AboutWindow()
                              toPixels(layout::kLinkSentences));
     // A click on a link opens it and nothing else; the label offers no menu of its own.
     m_linkSentences->setContextMenuPolicy(Qt::NoContextMenu);
-    m_linkSentences->setText(sentencesWithLinks());
+    showLinkSentences();
     // The sentences and their links come down in size together until they show whole inside
     // the frame, whose lower edge cuts the sentences' box.
     const int room = qMin(m_linkSentences->height(),
@@ -130,6 +128,17 @@ AboutWindow::AboutWindow()
     connect(m_linkSentences, &QLabel::linkActivated, this,
             [this](const QString& address) { emit linkClicked(QUrl(address)); });
     connect(m_linkSentences, &QLabel::linkHovered, this, &AboutWindow::showLinkToolTip);
+}
+
+void AboutWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange && m_linkSentences != nullptr)
+        showLinkSentences();
+    QWidget::changeEvent(event);
+}
+
+void AboutWindow::showLinkSentences() {
+    // The sentences take the window's palette; they may not have been told of a new one yet.
+    m_linkSentences->setText(sentencesWithLinks(linkColorOn(palette())));
 }
 
 void AboutWindow::showLinkToolTip(const QString& address) {

@@ -20,7 +20,14 @@ signals:
     // The user has clicked a link; the address is the one that link opens.
     void linkClicked(const QUrl& address);
 
+protected:
+    // A new palette (the desktop's theme switched) may call for another link colour.
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Writes the two sentences, each with its link at its end, the links in the colour that reads
+    // on the palette.
+    void showLinkSentences();
     // The pointer has come onto a link, or off the links (an empty address): the sentences take
     // that link's tooltip, or none.
     void showLinkToolTip(const QString& address);

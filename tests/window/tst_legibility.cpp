@@ -1,5 +1,6 @@
 #include "about/AboutBox.h"
 #include "about/AboutDriving.h"
+#include "about/LinkColor.h"
 #include "color/ColorNameTable.h"
 #include "pickers/NamedColorEntries.h"
 #include "platform/TextBox.h"
@@ -97,21 +98,27 @@ std::unique_ptr<QWidget> roomyCopyOf(QWidget* control, const QString& text) {
     return copy;
 }
 
-// The relative luminance of a colour, and the contrast of two, as the web's accessibility
-// guidelines reckon them.
-double luminanceOf(QRgb rgb) {
-    auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+using about::contrastRatio;
+
+// A dark theme: light text on dark backgrounds, as Qt's GTK platform theme gives GNOME's
+// Adwaita-dark. Its link colour is Qt's own light-theme blue.
+QPalette darkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
+    dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+    dark.setColor(QPalette::Button, QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::ButtonText, QColor(0xF0, 0xF0, 0xF0));
+    dark.setColor(QPalette::Link, QColor(0x30, 0x8C, 0xC6));
+    return dark;
 }
 
-double contrastOf(QRgb a, QRgb b) {
-    const double lighter = std::max(luminanceOf(a), luminanceOf(b));
-    const double darker = std::min(luminanceOf(a), luminanceOf(b));
-    return (lighter + 0.05) / (darker + 0.05);
-}
+// Puts the application's palette back as it was, however a test ends.
+struct PaletteKept {
+    QPalette before = QApplication::palette();
+    ~PaletteKept() { QApplication::setPalette(before); }
+};
 
 // Of the pixels a box shows inside its frame, the one that stands out most from its background:
 // its text's.
@@ -124,7 +131,7 @@ double textContrastIn(QWidget* box) {
     double most = 1;
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
-            most = std::max(most, contrastOf(shown.pixel(x, y), background));
+            most = std::max(most, contrastRatio(shown.pixel(x, y), background));
     return most;
 }
 
@@ -143,6 +150,8 @@ private slots:
     void textsShowWhole();
     void aboutBoxShowsWhole_data();
     void aboutBoxShowsWhole();
+    void aboutLinksRead_data();
+    void aboutLinksRead();
     void windowKeepsItsSize_data();
     void windowKeepsItsSize();
     void levelBoxesReadOnADarkTheme();
@@ -313,6 +322,67 @@ void TestLegibility::aboutBoxShowsWhole() {
     notice->close();
 }
 
+void TestLegibility::aboutLinksRead_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("switchedWhileOpen"); // from the default palette, the box open
+    QTest::addColumn<QColor>("ink"); // the links' colour; none for a blue lighter than pure blue
+
+    const QPalette light = QApplication::palette();
+    QTest::newRow("light palette: pure blue") << light << false << QColor(about::kPureBlue);
+    QTest::newRow("Adwaita-dark, whose link colour is too dark: a lighter blue")
+        << darkPalette() << false << QColor();
+    QTest::newRow("Adwaita-dark switched to while the box is open")
+        << darkPalette() << true << QColor();
+    QPalette lightLinks = darkPalette();
+    lightLinks.setColor(QPalette::Link, QColor(0x8A, 0xB4, 0xF8));
+    QTest::newRow("dark palette with a light link colour: the theme's own")
+        << lightLinks << false << lightLinks.color(QPalette::Link);
+}
+
+// The links read on the ground they stand on, light or dark: the most their ink stands out from
+// it reaches 4.5 : 1.
+void TestLegibility::aboutLinksRead() {
+    QFETCH(QPalette, palette);
+    QFETCH(bool, switchedWhileOpen);
+    QFETCH(QColor, ink);
+
+    m_window.reset();
+    const PaletteKept kept;
+    if (!switchedWhileOpen)
+        QApplication::setPalette(palette);
+    windowWith(nameOf(kDesktopFonts[0]));
+    QWidget* about = openAbout();
+    QVERIFY(about != nullptr);
+    if (switchedWhileOpen) {
+        QApplication::setPalette(palette);
+        // The open windows hear of it a moment later.
+        QTRY_COMPARE(about->palette().color(QPalette::Window), palette.color(QPalette::Window));
+    }
+
+    QLabel* sentences = aboutdriving::sentencesOf(about);
+    const QImage shown = aboutdriving::shownOf(sentences);
+    const QRgb ground = sentences->palette().color(QPalette::Window).rgb();
+    const QList<QRect> runs = aboutdriving::linkRunsIn(shown);
+    QCOMPARE(runs.size(), 2);
+    for (const QRect& run : runs) {
+        QRgb boldest = ground;
+        for (int y = run.top(); y <= run.bottom(); ++y)
+            for (int x = run.left(); x <= run.right(); ++x)
+                if (contrastRatio(shown.pixel(x, y), ground) > contrastRatio(boldest, ground))
+                    boldest = shown.pixel(x, y);
+        const double contrast = contrastRatio(boldest, ground);
+        QVERIFY2(contrast >= about::kLegibleContrast,
+                 qPrintable(QStringLiteral("a link in %1 on %2: %3 : 1")
+                                .arg(QColor(boldest).name(), QColor(ground).name())
+                                .arg(contrast, 0, 'f', 2)));
+        if (ink.isValid())
+            QCOMPARE(QColor(boldest).name(), ink.name());
+        else
+            QVERIFY2(qBlue(boldest) == 255 && qRed(boldest) == qGreen(boldest) && qRed(boldest) > 0,
+                     qPrintable(QColor(boldest).name()));
+    }
+}
+
 void TestLegibility::windowKeepsItsSize_data() {
     QTest::addColumn<QString>("font");
     for (const DesktopFont& desktop : kDesktopFonts)
@@ -330,16 +400,9 @@ void TestLegibility::windowKeepsItsSize() {
 }
 
 void TestLegibility::levelBoxesReadOnADarkTheme() {
-    // A dark theme: light text on dark backgrounds, as GNOME's dark theme gives.
     m_window.reset();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
-    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    const QPalette dark = darkPalette();
     const QPalette before = QApplication::palette();
     QApplication::setPalette(dark);
     MainWindow window;
