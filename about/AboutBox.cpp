@@ -2,8 +2,8 @@
 
 #include "AboutWindow.h"
 #include "OpenFailureNotice.h"
-#include "platform/Browser.h"
 
+#include <QDesktopServices>
 #include <QScreen>
 
 namespace about {
@@ -39,9 +39,9 @@ QWidget* AboutBox::window() const {
 }
 
 void AboutBox::openLink(const QUrl& address) {
-    if (m_browser == nullptr)
-        m_browser = std::make_unique<platform::Browser>();
-    if (!m_browser->navigate(address))
+    // The address goes to the desktop as it stands: a "mailto:" one to its mail program, the
+    // others to its web browser. No shell and no command line is built from it.
+    if (!QDesktopServices::openUrl(address))
         showOpenFailureNotice(m_window, address);
 }
 

@@ -18,7 +18,7 @@ inline constexpr Place kDescription{2115, 135, 3930, 2400};
 inline constexpr Place kLinksFrame{135, 2475, 5895, 1080};
 inline constexpr Place kLinkSentences{135, 300, 5565, 885}; // in the links frame
 
-// The two links have no place here: each lies on a line of the two sentences, after the word
-// whose sentence it finishes, as wide as its caption and as high as that line.
+// The two links have no place of their own: each is written into the sentences, one blank after
+// the word that ends its sentence, and wraps with them.
 
 } // namespace about::layout

@@ -22,11 +22,11 @@ inline constexpr QStringView kDescription =
     u"работу также интересно, как объяснять работу двухколёсного велосипеда. Смотрите на "
     u"всплывающие подсказки и сами соображайте.";
 
-// Two sentences, one a paragraph, each finished by one of the links.
-inline constexpr QStringView kLinkSentences =
-    u"Имеющие доступ к Интернету, могут сказать мне пару ласковых слов на"
-    u"\r\n"
-    u"Другие программы Вы можете найти";
+// Two sentences, one a paragraph, each finished by one of the links: the mail link, then the
+// home-page link.
+inline constexpr QStringView kMailSentence =
+    u"Имеющие доступ к Интернету, могут сказать мне пару ласковых слов на";
+inline constexpr QStringView kHomePageSentence = u"Другие программы Вы можете найти";
 
 inline constexpr QStringView kMailLinkToolTip = u" Только без мата !!! ";
 

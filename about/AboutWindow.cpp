@@ -1,19 +1,22 @@
 #include "AboutWindow.h"
 
-#include "AboutAddresses.h"
 #include "AboutLayout.h"
 #include "AboutTexts.h"
-#include "LinkLabel.h"
-#include "WrappedText.h"
+#include "LinkColor.h"
+#include "about/AboutSettings.h"
 #include "assets/Assets.h"
-#include "platform/PictureBox.h"
 #include "platform/Placed.h"
 #include "platform/TextFit.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
+#include <QEvent>
 #include <QGroupBox>
-#include <QtMath>
+#include <QLabel>
+#include <QPainter>
+#include <QPicture>
+#include <QToolTip>
+
+#include <array>
 
 namespace about {
 
@@ -24,9 +27,64 @@ namespace {
 constexpr Qt::WindowFlags kWindowFlags =
     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
-// The paragraphs of the two sentences that the links finish.
-constexpr qsizetype kMailParagraph = 0;
-constexpr qsizetype kHomePageParagraph = 1;
+// A link and the sentence it finishes, one blank after the sentence's last word.
+struct SentenceLink {
+    QStringView sentence;
+    QStringView caption;
+    QStringView address;
+};
+
+constexpr std::array<SentenceLink, 2> kSentenceLinks = {{
+    {texts::kMailSentence, settings::ContactMailAddress, settings::MailLinkAddress},
+    {texts::kHomePageSentence, settings::HomePageHost, settings::HomePageLinkAddress},
+}};
+
+// One paragraph a sentence, with no room between them; the links unadorned, in their colour.
+QString sentencesWithLinks(const QColor& linkColor) {
+    QString html;
+    for (const SentenceLink& link : kSentenceLinks)
+        html += QStringLiteral("<p style=\"margin:0\">%1 <a href=\"%2\" style=\"color:%3; "
+                               "text-decoration:none\">%4</a></p>")
+                    .arg(link.sentence.toString().toHtmlEscaped(),
+                         link.address.toString().toHtmlEscaped(), linkColor.name(),
+                         link.caption.toString().toHtmlEscaped());
+    return html;
+}
+
+QString toolTipOf(const QString& address) {
+    if (address == settings::MailLinkAddress)
+        return texts::kMailLinkToolTip.toString();
+    if (address == settings::HomePageLinkAddress)
+        return QLatin1Char(' ') + settings::AuthorName.toString() + QLatin1Char(' ');
+    return {};
+}
+
+// The photograph as a picture for a label to replay. At a screen scale above 1 each of its
+// pixels then keeps its own colour on the screen's pixels it covers, where a label would smooth
+// a pixmap over them.
+QPicture photographPicture() {
+    QPicture picture;
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, assets::photograph());
+    return picture;
+}
+
+// A label whose text wraps at word boundaries from its top-left corner.
+QLabel* wrapping(QLabel* label, Qt::TextFormat format) {
+    label->setTextFormat(format);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// Makes the container's font, and so its texts', smaller until the label's lines fit within the
+// room given, in pixels from the label's top.
+void shrinkUntilTheLinesFit(QWidget* container, const QLabel* label, int room) {
+    platform::shrunkToFit(container->font(), [&](const QFont& font) {
+        container->setFont(font);
+        return label->heightForWidth(label->width()) <= room;
+    });
+}
 
 } // namespace
 
@@ -42,55 +100,54 @@ AboutWindow::AboutWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(platform::designFont(QApplication::font()));
 
-    auto* photo = placed(new platform::PictureBox(platform::PictureBox::Border::Sunken, this),
-                         "photo", toPixels(layout::kPhoto), texts::kPhotoToolTip.toString());
-    photo->setPicture(assets::photograph().toImage());
-    auto* description = placed(new WrappedText(texts::kDescription.toString(), this), "description",
-                               toPixels(layout::kDescription));
+    auto* photo = placed(new QLabel(this), "photo", toPixels(layout::kPhoto),
+                         texts::kPhotoToolTip.toString());
+    photo->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    photo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    photo->setPicture(photographPicture());
+
+    auto* description =
+        placed(wrapping(new QLabel(texts::kDescription.toString(), this), Qt::PlainText),
+               "description", toPixels(layout::kDescription));
     // Rather than lose its last lines below the box, the description comes down in size until
     // it fits.
-    description->shrinkFontToFit();
+    shrinkUntilTheLinesFit(description, description, description->height());
 
-    m_linksFrame = placed(new QGroupBox(this), "linksFrame", toPixels(layout::kLinksFrame));
-    m_linkSentences = placed(new WrappedText(texts::kLinkSentences.toString(), m_linksFrame),
-                             "linkSentences", toPixels(layout::kLinkSentences));
-    // Made after the sentences, the links lie in front of them and take the clicks on them.
-    m_mailLink = placed(new LinkLabel(ContactMailAddress(), m_linksFrame), "mailLink", {},
-                        texts::kMailLinkToolTip.toString());
-    m_homePageLink =
-        placed(new LinkLabel(HomePageHost(), m_linksFrame), "homePageLink", {}, HomePageToolTip());
-    m_linkSentences->reserveAfter(kMailParagraph, m_mailLink->caption());
-    m_linkSentences->reserveAfter(kHomePageParagraph, m_homePageLink->caption());
-    // The sentences and their links come down in size together until both links show whole
-    // inside the frame.
-    platform::shrunkToFit(m_linksFrame->font(), [this](const QFont& font) {
-        m_linksFrame->setFont(font);
-        placeLinks();
-        return linksShowWhole();
-    });
+    auto* linksFrame = placed(new QGroupBox(this), "linksFrame", toPixels(layout::kLinksFrame));
+    m_linkSentences = placed(wrapping(new QLabel(linksFrame), Qt::RichText), "linkSentences",
+                             toPixels(layout::kLinkSentences));
+    // A click on a link opens it and nothing else; the label offers no menu of its own.
+    m_linkSentences->setContextMenuPolicy(Qt::NoContextMenu);
+    showLinkSentences();
+    // The sentences and their links come down in size together until they show whole inside
+    // the frame, whose lower edge cuts the sentences' box.
+    const int room = qMin(m_linkSentences->height(),
+                          linksFrame->contentsRect().bottom() + 1 - m_linkSentences->y());
+    shrinkUntilTheLinesFit(linksFrame, m_linkSentences, room);
 
-    connect(m_mailLink, &LinkLabel::clicked, this, [this] { emit linkClicked(mailLinkAddress()); });
-    connect(m_homePageLink, &LinkLabel::clicked, this,
-            [this] { emit linkClicked(homePageLinkAddress()); });
+    connect(m_linkSentences, &QLabel::linkActivated, this,
+            [this](const QString& address) { emit linkClicked(QUrl(address)); });
+    connect(m_linkSentences, &QLabel::linkHovered, this, &AboutWindow::showLinkToolTip);
 }
 
-void AboutWindow::placeLinks() {
-    placeLink(m_mailLink, kMailParagraph);
-    placeLink(m_homePageLink, kHomePageParagraph);
+void AboutWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange && m_linkSentences != nullptr)
+        showLinkSentences();
+    QWidget::changeEvent(event);
 }
 
-bool AboutWindow::linksShowWhole() const {
-    const QRect room = m_linksFrame->contentsRect();
-    return m_linkSentences->textHeight() <= m_linkSentences->height() &&
-           room.contains(m_mailLink->geometry()) && room.contains(m_homePageLink->geometry());
+void AboutWindow::showLinkSentences() {
+    // The sentences take the window's palette; they may not have been told of a new one yet.
+    m_linkSentences->setText(sentencesWithLinks(linkColorOn(palette())));
 }
 
-void AboutWindow::placeLink(LinkLabel* link, qsizetype paragraph) {
-    // The room the sentences keep for the link: its caption writes on that line's baseline.
-    const QRectF room = m_linkSentences->reservedRect(paragraph);
-    const QPoint inFrame = m_linkSentences->pos() + QPoint(qCeil(room.left()), qRound(room.top()));
-    link->setGeometry(QRect(inFrame, link->captionSize()));
-    link->raise();
+void AboutWindow::showLinkToolTip(const QString& address) {
+    const QString toolTip = toolTipOf(address);
+    if (toolTip == m_linkSentences->toolTip())
+        return;
+    // A tooltip on show belongs to the part of the sentences the pointer has just left.
+    QToolTip::hideText();
+    m_linkSentences->setToolTip(toolTip);
 }
 
 } // namespace about

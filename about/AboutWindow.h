@@ -3,10 +3,9 @@
 #include <QUrl>
 #include <QWidget>
 
-namespace about {
+class QLabel;
 
-class LinkLabel;
-class WrappedText;
+namespace about {
 
 // The about box's window: a fixed-size dialog with a close button only, left out of the task
 // bar and owned by no other window, built from its layout. It never ends the program and is
@@ -21,18 +20,19 @@ signals:
     // The user has clicked a link; the address is the one that link opens.
     void linkClicked(const QUrl& address);
 
-private:
-    // Puts each link where its sentence keeps room for it: one blank after the word that ends
-    // the sentence, on that word's line or, where it does not fit there, the next.
-    void placeLinks();
-    void placeLink(LinkLabel* link, qsizetype paragraph);
-    // Whether the sentences fit their box, and both links lie whole inside the frame.
-    bool linksShowWhole() const;
+protected:
+    // A new palette (the desktop's theme switched) may call for another link colour.
+    void changeEvent(QEvent* event) override;
 
-    QWidget* m_linksFrame = nullptr;
-    WrappedText* m_linkSentences = nullptr;
-    LinkLabel* m_mailLink = nullptr;
-    LinkLabel* m_homePageLink = nullptr;
+private:
+    // Writes the two sentences, each with its link at its end, the links in the colour that reads
+    // on the palette.
+    void showLinkSentences();
+    // The pointer has come onto a link, or off the links (an empty address): the sentences take
+    // that link's tooltip, or none.
+    void showLinkToolTip(const QString& address);
+
+    QLabel* m_linkSentences = nullptr;
 };
 
 } // namespace about

@@ -1,29 +1,30 @@
 #include "AboutDriving.h"
-#include "ConfiguredSettings.h"
-#include "about/LinkCursor.h"
-#include "about/LinkLabel.h"
-#include "about/WrappedText.h"
+#include "about/AboutBox.h"
+#include "about/AboutSettings.h"
 #include "assets/Assets.h"
-#include "platform/PictureBox.h"
 #include "support/MainWindowFixture.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
+
+using aboutdriving::Link;
 
 namespace {
 
 // What a control shows, for comparing one about window with the next.
 QString contentsOf(QWidget* control) {
-    if (auto* text = qobject_cast<about::WrappedText*>(control))
-        return text->text();
-    if (auto* link = qobject_cast<about::LinkLabel*>(control))
-        return link->caption();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
     return {};
 }
 
@@ -52,6 +53,20 @@ bool isCentredOn(QWidget* window, const QRect& screen) {
     return qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1;
 }
 
+// What a screen reader reads of a control.
+QString accessibleTextOf(QWidget* control) {
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
+// The pointer comes to rest on a point of a widget: the move, then the tooltip event that Qt sends
+// once it has rested there. The tooltip that shows, or none.
+QString toolTipShownAt(QWidget* widget, QPoint point) {
+    aboutdriving::moveTo(widget, point);
+    QHelpEvent rest(QEvent::ToolTip, point, widget->mapToGlobal(point));
+    QApplication::sendEvent(widget, &rest);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
 } // namespace
 
 // The about window as it opens, its controls and their texts, and its comings and goings.
@@ -59,6 +74,8 @@ class TestAboutBox : public MainWindowFixture {
     Q_OBJECT
 
 private slots:
+    void cleanup();
+
     void windowIsAFixedToolDialogWithACloseButtonOnly();
     void controlsStandAtTheirPlaces_data();
     void controlsStandAtTheirPlaces();
@@ -69,11 +86,10 @@ private slots:
     void photographFillsItsBoxInsideTheBorder();
     void linksAreBlueWithTheHandCursor_data();
     void linksAreBlueWithTheHandCursor();
-    void linksLieInFrontOfTheSentences();
     void textsShowWhole_data();
+    void textsShowWhole();
     void defaultFontUnlessTheDescriptionMustShrink_data();
     void defaultFontUnlessTheDescriptionMustShrink();
-    void textsShowWhole();
 
     void helpButtonOpensOneModelessOwnerlessBoxCentred();
     void secondOpenShowsTheSameBoxWhereItWasMoved();
@@ -86,6 +102,11 @@ private:
     QWidget* openByHelpButton();
     QWidget* control(const QString& name) const;
 };
+
+void TestAboutBox::cleanup() {
+    QToolTip::hideText();
+    MainWindowFixture::cleanup();
+}
 
 QWidget* TestAboutBox::openByHelpButton() {
     aboutdriving::clickCentre(ui().helpButton);
@@ -154,7 +175,7 @@ void TestAboutBox::controlsStandAtTheirPlaces() {
 
 void TestAboutBox::textsAreTheProgramsOwn_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("text"); // as a screen reader reads it
 
     QTest::newRow("description, the colour's name in straight double quotes")
         << "description"
@@ -166,14 +187,12 @@ void TestAboutBox::textsAreTheProgramsOwn_data() {
                "не добьюсь. Следствием стала данная программа. Объяснять её работу также "
                "интересно, как объяснять работу двухколёсного велосипеда. Смотрите на "
                "всплывающие подсказки и сами соображайте.");
-    QTest::newRow("two sentences split by CR LF")
+    QTest::newRow("two sentences, one a paragraph, each finished by its link's caption")
         << "linkSentences"
-        << QStringLiteral("Имеющие доступ к Интернету, могут сказать мне пару ласковых слов "
-                          "на\r\nДругие программы Вы можете найти");
-    QTest::newRow("mail link shows the contact address")
-        << "mailLink" << configured::kContactMailAddress.toString();
-    QTest::newRow("home-page link shows the host")
-        << "homePageLink" << configured::kHomePageHost.toString();
+        << QStringLiteral("Имеющие доступ к Интернету, могут сказать мне пару ласковых слов на ") +
+               about::settings::ContactMailAddress.toString() +
+               QStringLiteral("\nДругие программы Вы можете найти ") +
+               about::settings::HomePageHost.toString();
 }
 
 void TestAboutBox::textsAreTheProgramsOwn() {
@@ -183,142 +202,162 @@ void TestAboutBox::textsAreTheProgramsOwn() {
     QVERIFY(openByHelpButton() != nullptr);
     QWidget* widget = control(name);
     QVERIFY(widget != nullptr);
-    QCOMPARE(contentsOf(widget), text);
+    QCOMPARE(accessibleTextOf(widget), text);
 }
 
 void TestAboutBox::toolTips_data() {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("restOn"); // the control's middle, a link, or the sentences' words
     QTest::addColumn<QString>("toolTip");
 
     QTest::newRow("photograph, without the blanks the other tooltips have")
         << "photo"
+        << "middle"
         << QStringLiteral("Здесь нет ничего интересного. Это просто моя фотография. И не надо "
                           "ковыряться мышкой у меня в носу !!!");
-    QTest::newRow("mail link") << "mailLink" << QStringLiteral(" Только без мата !!! ");
+    QTest::newRow("mail link") << "linkSentences"
+                               << "mail" << QStringLiteral(" Только без мата !!! ");
     QTest::newRow("home-page link, the author with a blank either side")
-        << "homePageLink"
-        << QLatin1Char(' ') + configured::kAuthorName.toString() + QLatin1Char(' ');
-    QTest::newRow("description has none") << "description" << QString();
-    QTest::newRow("frame has none") << "linksFrame" << QString();
-    QTest::newRow("sentences have none") << "linkSentences" << QString();
+        << "linkSentences"
+        << "home page"
+        << QLatin1Char(' ') + about::settings::AuthorName.toString() + QLatin1Char(' ');
+    QTest::newRow("description has none") << "description"
+                                          << "middle" << QString();
+    QTest::newRow("frame has none") << "linksFrame"
+                                    << "middle" << QString();
+    QTest::newRow("sentences' words have none") << "linkSentences"
+                                                << "words" << QString();
+    QTest::newRow("nor once the pointer has left a link for them")
+        << "linkSentences"
+        << "mail, then words" << QString();
+    QTest::newRow("nor the other link's tooltip once the pointer has moved on to it")
+        << "linkSentences"
+        << "mail, then home page"
+        << QLatin1Char(' ') + about::settings::AuthorName.toString() + QLatin1Char(' ');
 }
 
 void TestAboutBox::toolTips() {
     QFETCH(QString, name);
+    QFETCH(QString, restOn);
     QFETCH(QString, toolTip);
 
-    QVERIFY(openByHelpButton() != nullptr);
+    QWidget* about = openByHelpButton();
+    QVERIFY(about != nullptr);
     QWidget* widget = control(name);
     QVERIFY(widget != nullptr);
-    QCOMPARE(widget->toolTip(), toolTip);
+    const QPoint mail = aboutdriving::linkCentre(about, Link::Mail);
+    const QPoint homePage = aboutdriving::linkCentre(about, Link::HomePage);
+    // The first line starts with the sentences' words.
+    const QPoint words(3, 4);
+    const QPoint at = restOn == QLatin1String("middle")         ? widget->rect().center()
+                      : restOn == QLatin1String("mail")         ? mail
+                      : restOn.endsWith(QLatin1String("words")) ? words
+                                                                : homePage;
+    if (restOn.startsWith(QLatin1String("mail, then"))) {
+        QCOMPARE(toolTipShownAt(widget, mail), QStringLiteral(" Только без мата !!! "));
+        // Off the link, its tooltip goes.
+        aboutdriving::moveTo(widget, at);
+        if (restOn.endsWith(QLatin1String("words")))
+            QTRY_VERIFY(!QToolTip::isVisible());
+    }
+    QCOMPARE(toolTipShownAt(widget, at), toolTip);
 }
 
 void TestAboutBox::photographFillsItsBoxInsideTheBorder() {
     QVERIFY(openByHelpButton() != nullptr);
-    auto* picture = qobject_cast<platform::PictureBox*>(control(QStringLiteral("photo")));
-    QVERIFY(picture != nullptr);
-    QCOMPARE(picture->drawingArea()->size(), assets::kPhotographSize);
-    QCOMPARE(picture->picture(),
-             assets::photograph().toImage().convertToFormat(QImage::Format_RGB32));
-    QCOMPARE(aboutdriving::shownOf(picture->drawingArea()), picture->picture());
+    auto* photo = qobject_cast<QLabel*>(control(QStringLiteral("photo")));
+    QVERIFY(photo != nullptr);
+    // The sunken two-pixel border, the photograph whole inside it.
+    QCOMPARE(photo->frameShape(), QFrame::WinPanel);
+    QCOMPARE(photo->frameShadow(), QFrame::Sunken);
+    QCOMPARE(photo->contentsRect(), QRect(QPoint(2, 2), assets::kPhotographSize));
+    // At a whole scale each of its pixels shows as a square of whole device pixels, unsmoothed.
+    const QImage shown = aboutdriving::shownOf(photo);
+    const int ratio = qRound(shown.devicePixelRatio());
+    QCOMPARE(shown.devicePixelRatio(), qreal(ratio));
+    const QRect inside(photo->contentsRect().topLeft() * ratio, assets::kPhotographSize * ratio);
+    QImage photograph = shown.copy(inside);
+    photograph.setDevicePixelRatio(1);
+    QCOMPARE(photograph, assets::photograph()
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32)
+                             .scaled(inside.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 void TestAboutBox::linksAreBlueWithTheHandCursor_data() {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("mail link") << "mailLink";
-    QTest::newRow("home-page link") << "homePageLink";
+    QTest::addColumn<Link>("link");
+    QTest::newRow("mail link") << Link::Mail;
+    QTest::newRow("home-page link") << Link::HomePage;
 }
 
 void TestAboutBox::linksAreBlueWithTheHandCursor() {
-    QFETCH(QString, name);
+    QFETCH(Link, link);
 
-    QVERIFY(openByHelpButton() != nullptr);
-    QWidget* link = control(name);
-    QVERIFY(link != nullptr);
-    QCOMPARE(link->cursor().shape(), Qt::BitmapCursor);
-    QCOMPARE(link->cursor().hotSpot(), QPoint(12, 1));
-    QCOMPARE(link->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
-             about::linkCursorImage());
+    QWidget* about = openByHelpButton();
+    QVERIFY(about != nullptr);
+    QLabel* sentences = aboutdriving::sentencesOf(about);
+    const QRect area = aboutdriving::linkArea(about, link);
+    QVERIFY(area.isValid());
+
+    // The desktop's pointing hand over the link, and the sentences' own pointer again off it.
+    aboutdriving::moveTo(sentences, area.center());
+    QCOMPARE(sentences->cursor().shape(), Qt::PointingHandCursor);
+    aboutdriving::moveTo(sentences, QPoint(3, 4));
+    QCOMPARE(sentences->cursor().shape(), Qt::ArrowCursor);
 
     // Pure blue, blended at the glyphs' edges with the grey background: never a pixel that leans
-    // to red or green, and the glyphs' cores strongly blue.
-    const QImage shown = aboutdriving::shownOf(link);
-    bool stronglyBlue = false;
+    // to red or green, and the glyphs' cores pure blue.
+    const QImage shownSentences = aboutdriving::shownOf(sentences);
+    const QList<QRect> runs = aboutdriving::linkRunsIn(shownSentences);
+    QCOMPARE(runs.size(), 2);
+    const QImage shown = shownSentences.copy(runs.at(link == Link::Mail ? 0 : 1));
+    bool pureBlue = false;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) {
             const QRgb rgb = shown.pixel(x, y);
             QCOMPARE(qRed(rgb), qGreen(rgb));
             QVERIFY(qBlue(rgb) >= qRed(rgb));
-            stronglyBlue = stronglyBlue || qBlue(rgb) - qRed(rgb) > 150;
+            pureBlue = pureBlue || (rgb & 0xFFFFFF) == 0x0000FF;
         }
-    QVERIFY(stronglyBlue);
-}
-
-void TestAboutBox::linksLieInFrontOfTheSentences() {
-    QVERIFY(openByHelpButton() != nullptr);
-    QWidget* frame = control(QStringLiteral("linksFrame"));
-    QVERIFY(frame != nullptr);
-    for (const char* name : {"mailLink", "homePageLink"}) {
-        QWidget* link = control(QString::fromLatin1(name));
-        QVERIFY(link != nullptr);
-        QCOMPARE(link->parentWidget(), frame);
-        QCOMPARE(frame->childAt(link->geometry().center()), link);
-    }
+    QVERIFY(pureBlue);
 }
 
 void TestAboutBox::textsShowWhole_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("description within its box") << "description";
-    QTest::newRow("sentences within the frame") << "linkSentences";
-    QTest::newRow("mail link") << "mailLink";
-    QTest::newRow("home-page link") << "homePageLink";
+    QTest::addColumn<bool>("links"); // the links' ink rather than the text's
+    QTest::newRow("description within its box") << "description" << false;
+    QTest::newRow("sentences within the frame") << "linkSentences" << false;
+    QTest::newRow("links within the frame") << "linkSentences" << true;
 }
 
 // Each text shows as much ink in the window as the same text in a roomier box of its kind: none
 // of it is cut off by its own box, by the frame or by the window.
 void TestAboutBox::textsShowWhole() {
     QFETCH(QString, name);
+    QFETCH(bool, links);
 
     QVERIFY(openByHelpButton() != nullptr);
-    QWidget* widget = control(name);
-    QVERIFY(widget != nullptr);
-    std::unique_ptr<QWidget> roomy;
-    std::function<bool(QRgb)> ink;
-    if (auto* text = qobject_cast<about::WrappedText*>(widget)) {
-        auto roomyText = std::make_unique<about::WrappedText>(text->text());
-        // The sentences keep the same room for their links.
-        if (name == QLatin1String("linkSentences"))
-            for (const auto& [paragraph, link] :
-                 {std::pair{0, "mailLink"}, std::pair{1, "homePageLink"}})
-                roomyText->reserveAfter(
-                    paragraph,
-                    qobject_cast<about::LinkLabel*>(control(QLatin1String(link)))->caption());
-        roomy = std::move(roomyText);
-        ink = aboutdriving::isTextInk;
-    } else if (auto* link = qobject_cast<about::LinkLabel*>(widget)) {
-        roomy = std::make_unique<about::LinkLabel>(link->caption());
-        ink = [](QRgb rgb) {
-            return qBlue(rgb) > qRed(rgb) + 60;
-        };
-    }
-    QVERIFY(roomy != nullptr);
-    roomy->setFont(widget->font());
-    roomy->resize(widget->width(), widget->height() + 200);
+    auto* label = qobject_cast<QLabel*>(control(name));
+    QVERIFY(label != nullptr);
+    const std::unique_ptr<QLabel> roomy = aboutdriving::roomyCopyOf(label);
 
-    const QImage shownImage = aboutdriving::shownOf(widget);
-    const QRect shown = aboutdriving::boxOf(shownImage, ink);
+    const QImage shownImage = aboutdriving::shownOf(label);
+    const QImage roomyImage = ink::paintedOn(roomy.get(), ink::mostCommonColourOf(shownImage));
+    if (links) {
+        const QList<QRect> shown = aboutdriving::linkRunsIn(shownImage);
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown, aboutdriving::linkRunsIn(roomyImage));
+        return;
+    }
+    const QRect shown = aboutdriving::boxOf(shownImage, aboutdriving::isTextInk);
     QVERIFY(shown.isValid());
-    const QImage roomyImage =
-        ink::paintedOn(roomy.get(), ink::mostCommonColourOf(shownImage), QWidget::DrawChildren);
-    QCOMPARE(shown, aboutdriving::boxOf(roomyImage, ink));
+    QCOMPARE(shown, aboutdriving::boxOf(roomyImage, aboutdriving::isTextInk));
 }
 
 void TestAboutBox::defaultFontUnlessTheDescriptionMustShrink_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("frame") << "linksFrame";
-    QTest::newRow("sentences") << "linkSentences";
-    QTest::newRow("mail link") << "mailLink";
-    QTest::newRow("home-page link") << "homePageLink";
+    QTest::newRow("sentences and their links") << "linkSentences";
     QTest::newRow("description") << "description";
 }
 
@@ -340,16 +379,15 @@ void TestAboutBox::defaultFontUnlessTheDescriptionMustShrink() {
     QCOMPARE(widget->font().weight(), design.weight());
     QCOMPARE(widget->font().style(), design.style());
     QVERIFY(widget->font().pointSizeF() <= design.pointSizeF());
-    auto* description = qobject_cast<about::WrappedText*>(widget);
-    if (description == nullptr || widget->font().pointSizeF() == design.pointSizeF())
+    auto* description = qobject_cast<QLabel*>(widget);
+    if (name != QLatin1String("description") || widget->font().pointSizeF() == design.pointSizeF())
         return;
     // Half a point larger, as large as it may be, the text would not have fitted.
-    about::WrappedText larger(description->text());
+    const std::unique_ptr<QLabel> larger = aboutdriving::roomyCopyOf(description);
     QFont font = description->font();
     font.setPointSizeF(font.pointSizeF() + 0.5);
-    larger.setFont(font);
-    larger.resize(description->size());
-    QVERIFY(larger.textHeight() > larger.height());
+    larger->setFont(font);
+    QVERIFY(larger->heightForWidth(description->width()) > description->height());
 }
 
 void TestAboutBox::helpButtonOpensOneModelessOwnerlessBoxCentred() {
@@ -421,7 +459,7 @@ void TestAboutBox::reopeningAfterCloseIsCentredWithTheSameContents() {
     QPointer<QWidget> first = openByHelpButton();
     QVERIFY(first != nullptr);
     const QList<ControlSnapshot> before = snapshotOf(first);
-    QCOMPARE(before.size(), 6);
+    QCOMPARE(before.size(), 4);
     first->move(first->pos() + QPoint(40, -40));
     QVERIFY(first->close());
     QTRY_VERIFY(first.isNull());

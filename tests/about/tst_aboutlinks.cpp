@@ -1,25 +1,28 @@
 #include "AboutDriving.h"
-#include "ConfiguredSettings.h"
-#include "about/LinkLabel.h"
+#include "about/AboutBox.h"
+#include "about/AboutSettings.h"
 #include "support/MainWindowFixture.h"
 
 #include <QDesktopServices>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextLayout>
 #include <QUrl>
-#include <QtMath>
 
 #include <memory>
 
+using aboutdriving::Link;
+
 namespace {
 
-const QString kMailAddress = QStringLiteral("mailto:") + configured::kContactMailAddress.toString();
+// What a link opens, by the rules of its address, from the texts the build was configured with.
+const QString kMailAddress =
+    QStringLiteral("mailto:") + about::settings::ContactMailAddress.toString();
 const QString kHomePageAddress =
-    QStringLiteral("http://www.") + configured::kHomePageHost.toString();
+    QStringLiteral("http://www.") + about::settings::HomePageHost.toString();
 
 // QDesktopServices hands the addresses of a scheme to a receiver's slot, named as text.
 class AddressCatcher : public QObject {
@@ -32,39 +35,11 @@ public slots:
     void open(const QUrl& address) { opened.append(address.toString()); }
 };
 
-// linkSentences's two sentences, as the about box shows them.
-const QStringList kSentences = {
-    QStringLiteral("Имеющие доступ к Интернету, могут сказать мне пару ласковых слов на"),
-    QStringLiteral("Другие программы Вы можете найти")};
-
-struct LineEnd {
-    qreal x;        // just after the sentence's last word
-    qreal baseline; // of the line that word stands on
-};
-
-// Where each sentence ends when the sentences are wrapped, one paragraph each, within a width,
-// each followed by its link's caption, which flows with its words as a word of its own.
-QList<LineEnd> sentenceEnds(const QFont& font, int width, const QStringList& captions) {
-    QList<LineEnd> ends;
-    qreal top = 0;
-    for (qsizetype i = 0; i < kSentences.size(); ++i) {
-        const QString& sentence = kSentences.at(i);
-        QTextLayout layout(sentence + QLatin1Char(' ') + captions.at(i), font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            line.setPosition(QPointF(0, top));
-            top += line.height() + qMax(qreal(0), line.leading());
-        }
-        layout.endLayout();
-        const int end = int(sentence.size());
-        const QTextLine wordLine = layout.lineForTextPosition(end);
-        ends.append({wordLine.cursorToX(end), wordLine.y() + wordLine.ascent()});
-    }
-    return ends;
+void addLinkRows() {
+    QTest::addColumn<Link>("link");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("mail link") << Link::Mail << kMailAddress;
+    QTest::newRow("home-page link") << Link::HomePage << kHomePageAddress;
 }
 
 } // namespace
@@ -81,7 +56,7 @@ private slots:
     void linksFinishTheirSentences();
     void clickOpensTheLinksAddress_data();
     void clickOpensTheLinksAddress();
-    void oneBrowserServesBothLinksAcrossReopening();
+    void linksOpenAgainAfterReopening();
     void failureToOpenShowsTheAddressWithoutBlocking_data();
     void failureToOpenShowsTheAddressWithoutBlocking();
     void clicksElsewhereOpenNothing_data();
@@ -89,7 +64,6 @@ private slots:
 
 private:
     QWidget* openAbout();
-    QWidget* control(const char* name) const;
     void catchAddresses();
 
     std::unique_ptr<AddressCatcher> m_catcher;
@@ -110,11 +84,6 @@ QWidget* TestAboutLinks::openAbout() {
     return window;
 }
 
-QWidget* TestAboutLinks::control(const char* name) const {
-    QWidget* window = mainWindow().aboutBox().window();
-    return window == nullptr ? nullptr : window->findChild<QWidget*>(QString::fromLatin1(name));
-}
-
 void TestAboutLinks::catchAddresses() {
     m_catcher = std::make_unique<AddressCatcher>();
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), m_catcher.get(), "open");
@@ -122,137 +91,74 @@ void TestAboutLinks::catchAddresses() {
 }
 
 void TestAboutLinks::linksFinishTheirSentences_data() {
-    QTest::addColumn<QString>("link");
-    QTest::addColumn<int>("sentence");
-    QTest::newRow("mail link after \"на\"") << "mailLink" << 0;
-    QTest::newRow("home-page link after \"найти\"") << "homePageLink" << 1;
+    QTest::addColumn<Link>("link");
+    QTest::newRow("mail link after \"на\"") << Link::Mail;
+    QTest::newRow("home-page link after \"найти\"") << Link::HomePage;
 }
 
 void TestAboutLinks::linksFinishTheirSentences() {
-    QFETCH(QString, link);
-    QFETCH(int, sentence);
+    QFETCH(Link, link);
 
-    QVERIFY(openAbout() != nullptr);
-    QWidget* sentences = control("linkSentences");
-    QWidget* frame = control("linksFrame");
-    QWidget* linkLabel = control(link.toLatin1().constData());
-    QVERIFY(sentences != nullptr && frame != nullptr && linkLabel != nullptr);
-
-    // One blank after the word, writing on the word's baseline; or, where the link does not fit
-    // on that line, at the start of the next.
-    const QFontMetricsF metrics(sentences->font());
-    QStringList captions;
-    for (const char* name : {"mailLink", "homePageLink"})
-        captions << qobject_cast<about::LinkLabel*>(control(name))->caption();
-    const LineEnd end = sentenceEnds(sentences->font(), sentences->width(), captions).at(sentence);
-    const qreal linkBaseline = linkLabel->y() + QFontMetricsF(linkLabel->font()).ascent();
-    const qreal wordBaseline = sentences->y() + end.baseline;
-    const bool onTheWordsLine = qAbs(linkBaseline - wordBaseline) <= 0.5;
-    const qreal expectedLeft =
-        onTheWordsLine ? sentences->x() + end.x + metrics.horizontalAdvance(QLatin1Char(' '))
-                       : sentences->x();
-    QVERIFY2(
-        linkLabel->x() >= expectedLeft - 0.01 && linkLabel->x() < expectedLeft + 1,
-        qPrintable(QStringLiteral("left %1, expected %2").arg(linkLabel->x()).arg(expectedLeft)));
-    if (!onTheWordsLine) {
-        // The next line: one line further down, and the link too long for the word's line.
-        QVERIFY2(
-            qAbs(linkBaseline - wordBaseline - metrics.lineSpacing()) <= 1,
-            qPrintable(
-                QStringLiteral("baseline %1, the word's %2").arg(linkBaseline).arg(wordBaseline)));
-        QVERIFY(end.x + metrics.horizontalAdvance(QLatin1Char(' ')) + linkLabel->width() >
-                sentences->width());
-    }
-    auto* caption = qobject_cast<about::LinkLabel*>(linkLabel);
-    QVERIFY(caption != nullptr);
-    QVERIFY(linkLabel->width() >=
-            QFontMetricsF(linkLabel->font()).horizontalAdvance(caption->caption()));
-
-    // On screen: on the word's line, the word's last letter shows just left of the link on the
-    // rows of its small letters; no letter of the sentences runs under the link, and the whole
-    // link shows inside the frame.
-    const QImage shownFrame = aboutdriving::shownOf(frame);
-    const QRect linkArea = linkLabel->geometry();
-    if (onTheWordsLine) {
-        const int xHeight = qCeil(metrics.xHeight());
-        const QRect rowsLeftOfLink(sentences->x(), qRound(wordBaseline) - xHeight,
-                                   linkArea.left() - sentences->x(), xHeight);
-        const QRect word =
-            aboutdriving::boxOf(shownFrame.copy(rowsLeftOfLink), aboutdriving::isTextInk);
-        QVERIFY(word.isValid());
-        const int gap = rowsLeftOfLink.width() - (word.right() + 1);
-        QVERIFY2(gap >= 1 && gap <= 2 * metrics.horizontalAdvance(QLatin1Char(' ')),
-                 qPrintable(QStringLiteral("gap %1").arg(gap)));
-    }
-    QVERIFY(!aboutdriving::boxOf(shownFrame.copy(linkArea), aboutdriving::isTextInk).isValid());
-    QVERIFY(frame->contentsRect().contains(linkArea));
+    QWidget* about = openAbout();
+    QVERIFY(about != nullptr);
+    const QString problem = aboutdriving::linkFinishingProblem(about, link);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestAboutLinks::clickOpensTheLinksAddress_data() {
-    QTest::addColumn<QString>("link");
-    QTest::addColumn<QString>("address");
-    QTest::newRow("mail link") << "mailLink" << kMailAddress;
-    QTest::newRow("home-page link") << "homePageLink" << kHomePageAddress;
+    addLinkRows();
 }
 
 void TestAboutLinks::clickOpensTheLinksAddress() {
-    QFETCH(QString, link);
+    QFETCH(Link, link);
     QFETCH(QString, address);
 
     catchAddresses();
     QWidget* window = openAbout();
     QVERIFY(window != nullptr);
-    QWidget* linkLabel = control(link.toLatin1().constData());
-    QVERIFY(linkLabel != nullptr);
-    const QRect before = linkLabel->geometry();
+    QVERIFY(aboutdriving::linkArea(window, link).isValid());
+    const QImage before = window->grab().toImage();
 
-    aboutdriving::clickCentre(linkLabel);
+    aboutdriving::clickLink(window, link);
     QCOMPARE(m_catcher->opened, QStringList{address});
-    QVERIFY(mainWindow().aboutBox().browser() != nullptr);
     // Nothing changes in either window.
     QCOMPARE(mainWindow().aboutBox().window(), window);
-    QCOMPARE(linkLabel->geometry(), before);
     QCOMPARE(window->findChild<QMessageBox*>(), nullptr);
+    aboutdriving::moveTo(window, QPoint(0, 0));
+    QCOMPARE(window->grab().toImage(), before);
     QVERIFY(mainWindow().isVisible());
 }
 
-void TestAboutLinks::oneBrowserServesBothLinksAcrossReopening() {
+void TestAboutLinks::linksOpenAgainAfterReopening() {
     catchAddresses();
-    QVERIFY(openAbout() != nullptr);
-    QCOMPARE(mainWindow().aboutBox().browser(), nullptr);
+    QWidget* first = openAbout();
+    QVERIFY(first != nullptr);
+    aboutdriving::clickLink(first, Link::Mail);
+    aboutdriving::clickLink(first, Link::HomePage);
 
-    aboutdriving::clickCentre(control("mailLink"));
-    const platform::Browser* browser = mainWindow().aboutBox().browser();
-    QVERIFY(browser != nullptr);
-    aboutdriving::clickCentre(control("homePageLink"));
-    QCOMPARE(mainWindow().aboutBox().browser(), browser);
+    QPointer<QWidget> closed = first;
+    QVERIFY(closed->close());
+    QTRY_VERIFY(closed.isNull());
 
-    QPointer<QWidget> first = mainWindow().aboutBox().window();
-    QVERIFY(first->close());
-    QTRY_VERIFY(first.isNull());
-    QCOMPARE(mainWindow().aboutBox().browser(), browser);
-
-    QVERIFY(openAbout() != nullptr);
-    aboutdriving::clickCentre(control("homePageLink"));
-    QCOMPARE(mainWindow().aboutBox().browser(), browser);
+    QWidget* second = openAbout();
+    QVERIFY(second != nullptr);
+    aboutdriving::clickLink(second, Link::HomePage);
     QCOMPARE(m_catcher->opened, (QStringList{kMailAddress, kHomePageAddress, kHomePageAddress}));
 }
 
 void TestAboutLinks::failureToOpenShowsTheAddressWithoutBlocking_data() {
-    QTest::addColumn<QString>("link");
-    QTest::addColumn<QString>("address");
-    QTest::newRow("mail link") << "mailLink" << kMailAddress;
-    QTest::newRow("home-page link") << "homePageLink" << kHomePageAddress;
+    addLinkRows();
 }
 
 void TestAboutLinks::failureToOpenShowsTheAddressWithoutBlocking() {
-    QFETCH(QString, link);
+    QFETCH(Link, link);
     QFETCH(QString, address);
 
     // No handler: the offscreen platform cannot open any address.
     QWidget* window = openAbout();
     QVERIFY(window != nullptr);
-    aboutdriving::clickCentre(control(link.toLatin1().constData()));
+    QVERIFY(aboutdriving::linkArea(window, link).isValid());
+    aboutdriving::clickLink(window, link);
 
     QPointer<QMessageBox> notice = window->findChild<QMessageBox*>();
     QVERIFY(notice != nullptr);
@@ -263,7 +169,6 @@ void TestAboutLinks::failureToOpenShowsTheAddressWithoutBlocking() {
     QVERIFY(!notice->isModal());
     QCOMPARE(notice->windowModality(), Qt::NonModal);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(mainWindow().aboutBox().browser() != nullptr);
 
     // Both windows still take the user's clicks while the notice is up.
     QSignalSpy helpClicks(ui().helpButton, &QPushButton::clicked);
@@ -278,54 +183,71 @@ void TestAboutLinks::failureToOpenShowsTheAddressWithoutBlocking() {
 }
 
 void TestAboutLinks::clicksElsewhereOpenNothing_data() {
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<QPointF>("pressAt"); // as a fraction of the target's width and height
+    QTest::addColumn<QString>("pressOn"); // a control by name, or a link
+    QTest::addColumn<QPointF>("pressAt"); // as a fraction of its width and height
+    QTest::addColumn<QString>("releaseOn");
     QTest::addColumn<QPointF>("releaseAt");
     QTest::addColumn<Qt::MouseButton>("button");
 
     const QPointF centre(0.5, 0.5);
-    QTest::newRow("photograph") << "photo" << centre << centre << Qt::LeftButton;
+    const QPointF linesStart(0.02, 0.1);
+    QTest::newRow("photograph") << "photo" << centre << "photo" << centre << Qt::LeftButton;
     QTest::newRow("photograph's border")
-        << "photo" << QPointF(0.005, 0.5) << QPointF(0.005, 0.5) << Qt::LeftButton;
-    QTest::newRow("description") << "description" << centre << centre << Qt::LeftButton;
+        << "photo" << QPointF(0.005, 0.5) << "photo" << QPointF(0.005, 0.5) << Qt::LeftButton;
+    QTest::newRow("description") << "description" << centre << "description" << centre
+                                 << Qt::LeftButton;
     QTest::newRow("sentences, start of the first line")
-        << "linkSentences" << QPointF(0.02, 0.1) << QPointF(0.02, 0.1) << Qt::LeftButton;
-    QTest::newRow("frame's bare corner")
-        << "linksFrame" << QPointF(0.99, 0.9) << QPointF(0.99, 0.9) << Qt::LeftButton;
-    QTest::newRow("window's bare surface")
-        << "aboutWindow" << QPointF(0.5, 0.99) << QPointF(0.5, 0.99) << Qt::LeftButton;
-    QTest::newRow("mail link, right button") << "mailLink" << centre << centre << Qt::RightButton;
+        << "linkSentences" << linesStart << "linkSentences" << linesStart << Qt::LeftButton;
+    QTest::newRow("frame's bare corner") << "linksFrame" << QPointF(0.99, 0.9) << "linksFrame"
+                                         << QPointF(0.99, 0.9) << Qt::LeftButton;
+    QTest::newRow("window's bare surface") << "aboutWindow" << QPointF(0.5, 0.99) << "aboutWindow"
+                                           << QPointF(0.5, 0.99) << Qt::LeftButton;
+    QTest::newRow("mail link, right button")
+        << "mail" << centre << "mail" << centre << Qt::RightButton;
     QTest::newRow("home-page link, middle button")
-        << "homePageLink" << centre << centre << Qt::MiddleButton;
+        << "home page" << centre << "home page" << centre << Qt::MiddleButton;
     QTest::newRow("mail link, released off it")
-        << "mailLink" << centre << QPointF(0.5, -1.0) << Qt::LeftButton;
+        << "mail" << centre << "mail" << QPointF(0.5, -1.0) << Qt::LeftButton;
     QTest::newRow("home-page link, released off it")
-        << "homePageLink" << centre << QPointF(-0.5, 0.5) << Qt::LeftButton;
+        << "home page" << centre << "home page" << QPointF(-0.5, 0.5) << Qt::LeftButton;
 }
 
 void TestAboutLinks::clicksElsewhereOpenNothing() {
-    QFETCH(QString, target);
+    QFETCH(QString, pressOn);
     QFETCH(QPointF, pressAt);
+    QFETCH(QString, releaseOn);
     QFETCH(QPointF, releaseAt);
     QFETCH(Qt::MouseButton, button);
 
     catchAddresses();
     QWidget* window = openAbout();
     QVERIFY(window != nullptr);
-    QWidget* widget =
-        target == QLatin1String("aboutWindow") ? window : window->findChild<QWidget*>(target);
-    QVERIFY(widget != nullptr);
-    auto at = [widget](QPointF fraction) {
-        return QPoint(qRound(fraction.x() * widget->width()),
-                      qRound(fraction.y() * widget->height()));
+    // A point of a control, or of a link, in the window's coordinates.
+    auto at = [window](const QString& target, QPointF fraction) {
+        QRect area;
+        if (target == QLatin1String("mail") || target == QLatin1String("home page")) {
+            const Link link = target == QLatin1String("mail") ? Link::Mail : Link::HomePage;
+            area = aboutdriving::linkArea(window, link)
+                       .translated(aboutdriving::inWindow(aboutdriving::sentencesOf(window), {}));
+        } else {
+            QWidget* widget = target == QLatin1String("aboutWindow")
+                                  ? window
+                                  : window->findChild<QWidget*>(target);
+            area = QRect(aboutdriving::inWindow(widget, {}), widget->size());
+        }
+        return area.topLeft() +
+               QPoint(qRound(fraction.x() * area.width()), qRound(fraction.y() * area.height()));
     };
+    const QPoint press = at(pressOn, pressAt);
+    const QPoint release = at(releaseOn, releaseAt);
+    QVERIFY(window->rect().contains(press) && window->rect().contains(release));
 
-    aboutdriving::pressAt(widget, at(pressAt), button);
-    aboutdriving::releaseAt(widget, at(releaseAt), button);
-    QVERIFY(m_catcher->opened.isEmpty());
-    QCOMPARE(mainWindow().aboutBox().browser(), nullptr);
+    aboutdriving::pressAt(window, press, button);
+    aboutdriving::releaseAt(window, release, button);
+    QCOMPARE(m_catcher->opened, QStringList());
     QCOMPARE(mainWindow().aboutBox().window(), window);
     QCOMPARE(window->findChild<QMessageBox*>(), nullptr);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
 QTEST_MAIN(TestAboutLinks)

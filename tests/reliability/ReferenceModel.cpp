@@ -232,7 +232,6 @@ struct ModelStep {
     QString operator()(const LinkClick& a) {
         const QString& address =
             a.link == Link::Mail ? model.m_mailAddress : model.m_homePageAddress;
-        s.browserMade = true;
         if (s.browserReachable)
             s.openedNow << address;
         else

@@ -68,7 +68,6 @@ struct ExpectedState {
     bool aboutOpen = false;
     QPoint aboutPlace;
     QStringList notices; // the address each open failure message names, oldest first
-    bool browserMade = false;
     bool browserReachable = true;
     QStringList openedNow; // the addresses the browser opened during the last action
 };

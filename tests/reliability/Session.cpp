@@ -1,6 +1,6 @@
 #include "Session.h"
 
-#include "ConfiguredAddresses.h"
+#include "about/AboutSettings.h"
 #include "support/WindowDriving.h"
 
 #include <QClipboard>
@@ -33,8 +33,8 @@ Session::Session() {
     }
     m_driver = std::make_unique<WindowDriver>(*m_form);
     m_model = std::make_unique<ReferenceModel>(m_form->pos(), availableArea(),
-                                               QString::fromUtf8(configured::kMailAddress),
-                                               QString::fromUtf8(configured::kHomePageAddress));
+                                               about::settings::MailLinkAddress.toString(),
+                                               about::settings::HomePageLinkAddress.toString());
 }
 
 Session::~Session() = default;

@@ -124,11 +124,9 @@ void compareClipboard(Comparison& c, const ExpectedState& e) {
 
 void compareAboutBox(Comparison& c, MainWindow& form, const ExpectedState& e,
                      const QStringList& openedNow) {
-    about::AboutBox& box = form.aboutBox();
-    QWidget* about = box.window();
+    QWidget* about = form.aboutBox().window();
     c.check("an about box open", about != nullptr, e.aboutOpen);
     c.check("about box windows in existence", aboutWindowsInExistence(), e.aboutOpen ? 1 : 0);
-    c.check("the browser made", box.browser() != nullptr, e.browserMade);
     c.check("the addresses opened", openedNow, e.openedNow);
     if (about == nullptr)
         return;

@@ -2,6 +2,7 @@
 
 #include "ShownWindows.h"
 #include "about/AboutBox.h"
+#include "about/AboutDriving.h"
 #include "support/WindowDriving.h"
 
 #include <QApplication>
@@ -173,9 +174,8 @@ struct WindowDriver::Performer {
 
     Observation operator()(const LinkClick& a) const {
         if (QWidget* about = aboutWindow())
-            clickCentre(about->findChild<QWidget*>(a.link == Link::Mail
-                                                       ? QStringLiteral("mailLink")
-                                                       : QStringLiteral("homePageLink")));
+            aboutdriving::clickLink(about, a.link == Link::Mail ? aboutdriving::Link::Mail
+                                                                : aboutdriving::Link::HomePage);
         return {};
     }
 

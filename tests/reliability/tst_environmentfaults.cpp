@@ -1,6 +1,7 @@
 #include "AddressCatcher.h"
-#include "ConfiguredAddresses.h"
 #include "about/AboutBox.h"
+#include "about/AboutDriving.h"
+#include "about/AboutSettings.h"
 #include "platform/TextBox.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriving.h"
@@ -75,7 +76,7 @@ private slots:
 private:
     QStringList readouts() const;
     QWidget* openAbout();
-    void clickLink(const char* name);
+    void clickLink(aboutdriving::Link link);
 };
 
 void TestEnvironmentFaults::cleanup() {
@@ -95,10 +96,10 @@ QWidget* TestEnvironmentFaults::openAbout() {
     return about != nullptr && QTest::qWaitForWindowExposed(about) ? about : nullptr;
 }
 
-void TestEnvironmentFaults::clickLink(const char* name) {
-    QWidget* link = mainWindow().aboutBox().window()->findChild<QWidget*>(QLatin1String(name));
-    QVERIFY(link != nullptr);
-    clickAt(link, link->rect().center());
+void TestEnvironmentFaults::clickLink(aboutdriving::Link link) {
+    QWidget* about = mainWindow().aboutBox().window();
+    QVERIFY(aboutdriving::linkArea(about, link).isValid());
+    aboutdriving::clickLink(about, link);
 }
 
 void TestEnvironmentFaults::copyAfterAnotherProgramTookTheClipboard_data() {
@@ -159,17 +160,19 @@ void TestEnvironmentFaults::unreachableBrowserIsNamedInAMessage() {
     QVERIFY(about != nullptr);
     const QStringList before = readouts();
 
+    const QString mailAddress = about::settings::MailLinkAddress.toString();
+    const QString homePageAddress = about::settings::HomePageLinkAddress.toString();
     QStringList expectedNotices;
     if (fault == QLatin1String("gone")) {
-        clickLink("mailLink");
-        QCOMPARE(browser->takeOpened(), QStringList{QString::fromUtf8(configured::kMailAddress)});
+        clickLink(aboutdriving::Link::Mail);
+        QCOMPARE(browser->takeOpened(), QStringList{mailAddress});
         browser.reset(); // the registration goes with it
     } else {
-        clickLink("mailLink");
-        expectedNotices << QString::fromUtf8(configured::kMailAddress);
+        clickLink(aboutdriving::Link::Mail);
+        expectedNotices << mailAddress;
     }
-    clickLink("homePageLink");
-    expectedNotices << QString::fromUtf8(configured::kHomePageAddress);
+    clickLink(aboutdriving::Link::HomePage);
+    expectedNotices << homePageAddress;
 
     const QList<QMessageBox*> notices = about->findChildren<QMessageBox*>();
     QCOMPARE(notices.size(), expectedNotices.size());
@@ -179,14 +182,13 @@ void TestEnvironmentFaults::unreachableBrowserIsNamedInAMessage() {
                  qPrintable(notices.at(i)->text()));
     }
     QCOMPARE(mainWindow().aboutBox().window(), about);
-    QVERIFY(mainWindow().aboutBox().browser() != nullptr);
     QCOMPARE(readouts(), before);
 
     // Once a browser can be reached again, the links open their addresses again.
     AddressCatcher back;
     back.setReachable(true);
-    clickLink("homePageLink");
-    QCOMPARE(back.takeOpened(), QStringList{QString::fromUtf8(configured::kHomePageAddress)});
+    clickLink(aboutdriving::Link::HomePage);
+    QCOMPARE(back.takeOpened(), QStringList{homePageAddress});
     QCOMPARE(about->findChildren<QMessageBox*>().size(), expectedNotices.size());
 }
 

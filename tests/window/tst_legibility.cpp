@@ -1,6 +1,6 @@
 #include "about/AboutBox.h"
-#include "about/LinkLabel.h"
-#include "about/WrappedText.h"
+#include "about/AboutDriving.h"
+#include "about/LinkColor.h"
 #include "color/ColorNameTable.h"
 #include "pickers/NamedColorEntries.h"
 #include "platform/TextBox.h"
@@ -98,21 +98,27 @@ std::unique_ptr<QWidget> roomyCopyOf(QWidget* control, const QString& text) {
     return copy;
 }
 
-// The relative luminance of a colour, and the contrast of two, as the web's accessibility
-// guidelines reckon them.
-double luminanceOf(QRgb rgb) {
-    auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+using about::contrastRatio;
+
+// A dark theme: light text on dark backgrounds, as Qt's GTK platform theme gives GNOME's
+// Adwaita-dark. Its link colour is Qt's own light-theme blue.
+QPalette darkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
+    dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+    dark.setColor(QPalette::Button, QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::ButtonText, QColor(0xF0, 0xF0, 0xF0));
+    dark.setColor(QPalette::Link, QColor(0x30, 0x8C, 0xC6));
+    return dark;
 }
 
-double contrastOf(QRgb a, QRgb b) {
-    const double lighter = std::max(luminanceOf(a), luminanceOf(b));
-    const double darker = std::min(luminanceOf(a), luminanceOf(b));
-    return (lighter + 0.05) / (darker + 0.05);
-}
+// Puts the application's palette back as it was, however a test ends.
+struct PaletteKept {
+    QPalette before = QApplication::palette();
+    ~PaletteKept() { QApplication::setPalette(before); }
+};
 
 // Of the pixels a box shows inside its frame, the one that stands out most from its background:
 // its text's.
@@ -125,7 +131,7 @@ double textContrastIn(QWidget* box) {
     double most = 1;
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
-            most = std::max(most, contrastOf(shown.pixel(x, y), background));
+            most = std::max(most, contrastRatio(shown.pixel(x, y), background));
     return most;
 }
 
@@ -144,6 +150,8 @@ private slots:
     void textsShowWhole();
     void aboutBoxShowsWhole_data();
     void aboutBoxShowsWhole();
+    void aboutLinksRead_data();
+    void aboutLinksRead();
     void windowKeepsItsSize_data();
     void windowKeepsItsSize();
     void levelBoxesReadOnADarkTheme();
@@ -267,30 +275,38 @@ void TestLegibility::aboutBoxShowsWhole() {
     QWidget* about = openAbout();
     QVERIFY(about != nullptr);
     if (part == QLatin1String("description")) {
-        auto* description = about->findChild<about::WrappedText*>(QStringLiteral("description"));
-        QVERIFY(description->textHeight() <= description->height());
+        auto* description = about->findChild<QLabel*>(QStringLiteral("description"));
+        QVERIFY(description->heightForWidth(description->width()) <= description->height());
         return;
     }
     if (part == QLatin1String("links")) {
-        auto* frame = about->findChild<QWidget*>(QStringLiteral("linksFrame"));
-        auto* sentences = about->findChild<about::WrappedText*>(QStringLiteral("linkSentences"));
-        QVERIFY(sentences->textHeight() <= sentences->height());
-        for (const char* name : {"mailLink", "homePageLink"}) {
-            auto* link = about->findChild<about::LinkLabel*>(QLatin1String(name));
-            QVERIFY2(frame->contentsRect().contains(link->geometry()), name);
-            // The link's blue ink shows in the frame as it paints by itself on the same ground.
-            const auto isBlue = [](QRgb rgb) {
-                return qBlue(rgb) > 128 && qRed(rgb) < 100;
-            };
-            const QImage shown = frame->grab(link->geometry()).toImage();
-            const QImage alone =
-                ink::paintedOn(link, ink::mostCommonColourOf(shown), QWidget::DrawChildren);
-            QVERIFY2(ink::boxOf(shown, isBlue).size() == ink::boxOf(alone, isBlue).size(), name);
+        // Their lines fit above the frame's lower edge, and they show as much ink, the links' and
+        // the words', as with room to spare.
+        QLabel* sentences = aboutdriving::sentencesOf(about);
+        const int room =
+            std::min(sentences->height(),
+                     sentences->parentWidget()->contentsRect().bottom() + 1 - sentences->y());
+        QVERIFY(sentences->heightForWidth(sentences->width()) <= room);
+        const QImage shown = aboutdriving::shownOf(sentences);
+        const std::unique_ptr<QLabel> roomy = aboutdriving::roomyCopyOf(sentences);
+        const QImage roomyImage = ink::paintedOn(roomy.get(), ink::mostCommonColourOf(shown));
+        // At a fractional scale the window shows them at a fraction of a device pixel.
+        const QList<QRect> links = aboutdriving::linkRunsIn(shown);
+        const QList<QRect> roomyLinks = aboutdriving::linkRunsIn(roomyImage);
+        QCOMPARE(links.size(), roomyLinks.size());
+        for (qsizetype i = 0; i < links.size(); ++i)
+            QVERIFY(aboutdriving::sameToAPixel(links.at(i), roomyLinks.at(i)));
+        QVERIFY(aboutdriving::sameToAPixel(ink::boxOf(shown, aboutdriving::isTextInk),
+                                           ink::boxOf(roomyImage, aboutdriving::isTextInk)));
+        for (const aboutdriving::Link link :
+             {aboutdriving::Link::Mail, aboutdriving::Link::HomePage}) {
+            const QString problem = aboutdriving::linkFinishingProblem(about, link);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
         return;
     }
     // The offscreen platform opens no address, so a link's click brings up the notice.
-    driving::clickAt(about->findChild<QWidget*>(QStringLiteral("mailLink")), QPoint(3, 3));
+    aboutdriving::clickLink(about, aboutdriving::Link::Mail);
     auto* notice = about->findChild<QMessageBox*>();
     QVERIFY(notice != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(notice));
@@ -304,6 +320,67 @@ void TestLegibility::aboutBoxShowsWhole() {
         QVERIFY2(needed <= label->height(), qPrintable(label->text()));
     }
     notice->close();
+}
+
+void TestLegibility::aboutLinksRead_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("switchedWhileOpen"); // from the default palette, the box open
+    QTest::addColumn<QColor>("ink"); // the links' colour; none for a blue lighter than pure blue
+
+    const QPalette light = QApplication::palette();
+    QTest::newRow("light palette: pure blue") << light << false << QColor(about::kPureBlue);
+    QTest::newRow("Adwaita-dark, whose link colour is too dark: a lighter blue")
+        << darkPalette() << false << QColor();
+    QTest::newRow("Adwaita-dark switched to while the box is open")
+        << darkPalette() << true << QColor();
+    QPalette lightLinks = darkPalette();
+    lightLinks.setColor(QPalette::Link, QColor(0x8A, 0xB4, 0xF8));
+    QTest::newRow("dark palette with a light link colour: the theme's own")
+        << lightLinks << false << lightLinks.color(QPalette::Link);
+}
+
+// The links read on the ground they stand on, light or dark: the most their ink stands out from
+// it reaches 4.5 : 1.
+void TestLegibility::aboutLinksRead() {
+    QFETCH(QPalette, palette);
+    QFETCH(bool, switchedWhileOpen);
+    QFETCH(QColor, ink);
+
+    m_window.reset();
+    const PaletteKept kept;
+    if (!switchedWhileOpen)
+        QApplication::setPalette(palette);
+    windowWith(nameOf(kDesktopFonts[0]));
+    QWidget* about = openAbout();
+    QVERIFY(about != nullptr);
+    if (switchedWhileOpen) {
+        QApplication::setPalette(palette);
+        // The open windows hear of it a moment later.
+        QTRY_COMPARE(about->palette().color(QPalette::Window), palette.color(QPalette::Window));
+    }
+
+    QLabel* sentences = aboutdriving::sentencesOf(about);
+    const QImage shown = aboutdriving::shownOf(sentences);
+    const QRgb ground = sentences->palette().color(QPalette::Window).rgb();
+    const QList<QRect> runs = aboutdriving::linkRunsIn(shown);
+    QCOMPARE(runs.size(), 2);
+    for (const QRect& run : runs) {
+        QRgb boldest = ground;
+        for (int y = run.top(); y <= run.bottom(); ++y)
+            for (int x = run.left(); x <= run.right(); ++x)
+                if (contrastRatio(shown.pixel(x, y), ground) > contrastRatio(boldest, ground))
+                    boldest = shown.pixel(x, y);
+        const double contrast = contrastRatio(boldest, ground);
+        QVERIFY2(contrast >= about::kLegibleContrast,
+                 qPrintable(QStringLiteral("a link in %1 on %2: %3 : 1")
+                                .arg(QColor(boldest).name(), QColor(ground).name())
+                                .arg(contrast, 0, 'f', 2)));
+        if (ink.isValid())
+            QCOMPARE(QColor(boldest).name(), ink.name());
+        else
+            QVERIFY2(qBlue(boldest) == 255 && qRed(boldest) == qGreen(boldest) && qRed(boldest) > 0,
+                     qPrintable(QColor(boldest).name()));
+    }
 }
 
 void TestLegibility::windowKeepsItsSize_data() {
@@ -323,16 +400,9 @@ void TestLegibility::windowKeepsItsSize() {
 }
 
 void TestLegibility::levelBoxesReadOnADarkTheme() {
-    // A dark theme: light text on dark backgrounds, as GNOME's dark theme gives.
     m_window.reset();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
-    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    const QPalette dark = darkPalette();
     const QPalette before = QApplication::palette();
     QApplication::setPalette(dark);
     MainWindow window;

@@ -1,4 +1,3 @@
-#include "platform/ClickArea.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriving.h"
 
