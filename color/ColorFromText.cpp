@@ -13,8 +13,6 @@ namespace {
 
 constexpr std::size_t kLongestText = 4096;
 constexpr std::string_view kBlanks = " \t\n\r\f\v";
-// A joined name of the table carries two names: "cyan или aqua".
-constexpr std::string_view kJoiner = " или ";
 constexpr std::string_view kRgbOpening = "rgb(";
 constexpr ColorValue kLargestValue = kWhite;
 constexpr std::size_t kLongestDecimal = 8; // "16777215"
@@ -126,12 +124,11 @@ std::optional<ColorValue> fromDecimal(std::string_view digits) {
     return *number;
 }
 
-bool carriesName(std::string_view joined, std::string_view name) {
-    if (joined == name)
+bool carriesName(std::string_view tableName, std::string_view name) {
+    if (tableName == name)
         return true;
-    const std::size_t cut = joined.find(kJoiner);
-    return cut != std::string_view::npos &&
-           (joined.substr(0, cut) == name || joined.substr(cut + kJoiner.size()) == name);
+    const CarriedNames names = splitJoinedName(tableName);
+    return names.first == name || (!names.second.empty() && names.second == name);
 }
 
 std::optional<ColorValue> fromName(std::string_view name) {
