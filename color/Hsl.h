@@ -2,6 +2,8 @@
 
 #include "ColorValue.h"
 
+#include <cstdint>
+
 // A colour's hue, saturation and lightness as CSS Color 4 defines them for sRGB, worked in whole
 // numbers so that every result is exact and a half always rounds up.
 namespace color {
@@ -17,5 +19,17 @@ struct WholeHsl {
 };
 
 WholeHsl wholeHslOf(ColorValue value);
+
+// Hue, saturation and lightness in thousandths: of a degree, 0..359999, and of a percent,
+// 0..100000.
+struct MilliHsl {
+    std::int64_t hue = 0;
+    std::int64_t saturation = 0;
+    std::int64_t lightness = 0;
+};
+
+// The sRGB colour nearest the one that the HSL names: each level the exact value rounded, a half
+// up.
+ColorValue colorFromHsl(MilliHsl hsl);
 
 } // namespace color
