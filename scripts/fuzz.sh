@@ -49,6 +49,8 @@ final=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$build/fuzz.log" | tail -n 1)
 covered=$(echo "$final" | sed -n 's/.* cov: \([0-9]*\).*/\1/p')
 features=$(echo "$final" | sed -n 's/.* ft: \([0-9]*\).*/\1/p')
 corpus=$(echo "$final" | sed -n 's/.* corp: \([0-9]*\)\/.*/\1/p')
+# The instrumented edges are those of the whole colour core, the parts the paste never calls
+# among them, and of every sanitizer check, whose report is never reached on a clean run.
 echo "fuzz: colorFromText for $seconds s: $executions texts tried ($rate a second)," \
-    "coverage $covered of $edges instrumented edges of the colour core ($features features)," \
-    "corpus $corpus texts; no crash, leak or sanitizer report"
+    "coverage $covered of the $edges instrumented edges ($features features)," \
+    "corpus $corpus texts; no crash, leak, sanitizer report or broken property"

@@ -25,7 +25,7 @@ private slots:
     void equallyNearGoesToTheFirst();
 };
 
-Q_DECLARE_METATYPE(LabColor)
+Q_DECLARE_METATYPE(color::LabColor)
 
 // Table 1 of Sharma, Wu and Dalal (2005): 34 pairs and their CIEDE2000, each row
 // "L1 a1 b1 L2 a2 b2 dE" after the lines of comment that name the source.
