@@ -4,17 +4,19 @@
 PRESET ?= default
 BUILD := build/$(PRESET)
 
-.PHONY: help run test test-on-two-cores soak build configure bench package install uninstall screenshots clean
+.PHONY: help run test test-on-two-cores soak fuzz build configure bench package install uninstall screenshots clean
 
 help:
 	@echo "Each target also runs as ./dev.sh <target>, which installs make where it is missing."
 	@echo "make run          install what is missing, build, and start Тонарик"
 	@echo "                  (without a display: render the first screen to a PNG file)"
 	@echo "make test         install what is missing, build, and run the whole test suite,"
-	@echo "                  then the unit tests again under AddressSanitizer and UBSan"
+	@echo "                  then the unit tests again under AddressSanitizer and UBSan,"
+	@echo "                  then the paste's fuzzer for 30 seconds"
 	@echo "make test-on-two-cores"
 	@echo "                  the default suite once more on two processors, two tests at a time"
 	@echo "make soak         a million random user actions against the reference model"
+	@echo "make fuzz         fuzz the paste for 10 minutes and print the texts tried and the coverage"
 	@echo "make bench        build and run the benchmarks (BENCH_QUICK=1 for a short smoke run)"
 	@echo "make package      build the .deb package into $(BUILD)"
 	@echo "make install      install into PREFIX (default /usr/local), through sudo where needed"
@@ -40,6 +42,7 @@ test:
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+	scripts/fuzz.sh build/fuzz 30
 
 # What a small machine gives the suite: two processors, two tests at a time.
 test-on-two-cores:
@@ -51,6 +54,11 @@ soak:
 	scripts/install-deps.sh test
 	$(MAKE) --no-print-directory build
 	cmake --build --preset $(PRESET) --target soak
+
+# The paste's fuzzer, a clang build of its own in build/fuzz, on one core.
+fuzz:
+	scripts/install-deps.sh fuzz
+	scripts/fuzz.sh build/fuzz 600
 
 bench:
 	scripts/install-deps.sh test

@@ -1,32 +1,26 @@
 #include "ColorFromText.h"
 
 #include "ColorNameTable.h"
+#include "CssColorFunctions.h"
 #include "CssOnlyColorNames.h"
+#include "TextScanning.h"
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace color {
 
 namespace {
 
+using namespace scanning;
+
 constexpr std::size_t kLongestText = 4096;
-constexpr std::string_view kBlanks = " \t\n\r\f\v";
-// A joined name of the table carries two names: "cyan или aqua".
-constexpr std::string_view kJoiner = " или ";
-constexpr std::string_view kRgbOpening = "rgb(";
 constexpr ColorValue kLargestValue = kWhite;
-constexpr std::size_t kLongestDecimal = 8; // "16777215"
-constexpr std::size_t kLongestLevel = 3;   // "255"
-
-bool isBlank(char c) {
-    return kBlanks.find(c) != std::string_view::npos;
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+constexpr std::size_t kLongestDecimal = 8;   // "16777215"
+constexpr std::size_t kWindowsHexDigits = 6; // "D87093", past leading zeros
+constexpr std::array<std::string_view, 3> kWindowsHexOpenings = {"&h", "$", "0x"};
 
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(kBlanks);
@@ -76,12 +70,22 @@ std::string lowerCased(std::string_view text) {
     return lower;
 }
 
-std::optional<int> hexDigit(char c) {
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return std::nullopt;
+PastedColor opaque(std::optional<ColorValue> value) {
+    return value ? PastedColor{PasteOutcome::Color, *value} : PastedColor{};
+}
+
+// Hex digits as a number, at most `longest` of them; nothing when another character comes in.
+std::optional<int> hexNumber(std::string_view digits, std::size_t longest) {
+    if (digits.empty() || digits.size() > longest)
+        return std::nullopt;
+    int number = 0;
+    for (char c : digits) {
+        const std::optional<int> digit = hexDigit(c);
+        if (!digit)
+            return std::nullopt;
+        number = number * 16 + *digit;
+    }
+    return number;
 }
 
 // "9370d8" or "97d" (lower case), each of three digits standing for a doubled pair.
@@ -90,48 +94,52 @@ std::optional<ColorValue> fromHexDigits(std::string_view digits) {
         return std::nullopt;
     const std::size_t perLevel = digits.size() / 3;
     std::array<ColorLevel, 3> levels{};
-    for (std::size_t level = 0; level < 3; ++level) {
-        int byte = 0;
-        for (std::size_t k = 0; k < 2; ++k) {
-            const std::size_t at = perLevel == 2 ? level * 2 + k : level;
-            const std::optional<int> digit = hexDigit(digits[at]);
-            if (!digit)
-                return std::nullopt;
-            byte = byte * 16 + *digit;
-        }
-        levels[level] = static_cast<ColorLevel>(byte);
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const std::optional<int> value = hexNumber(digits.substr(level * perLevel, perLevel), 2);
+        if (!value)
+            return std::nullopt;
+        levels[level] = static_cast<ColorLevel>(perLevel == 1 ? *value * 17 : *value);
     }
     return compose(levels[0], levels[1], levels[2]);
 }
 
-// Digits only, at most `longest` of them; nothing when another character comes in.
-std::optional<int> wholeNumber(std::string_view digits, std::size_t longest) {
-    if (digits.empty() || digits.size() > longest)
-        return std::nullopt;
-    int number = 0;
-    for (char c : digits) {
+// What follows "#": 3 or 6 hex digits, or 4 or 8 with an alpha digit or pair at the end.
+PastedColor fromHexCode(std::string_view digits) {
+    if (digits.size() != 4 && digits.size() != 8)
+        return opaque(fromHexDigits(digits));
+    const std::size_t alphaDigits = digits.size() / 4;
+    const std::optional<ColorValue> value = fromHexDigits(digits.substr(0, 3 * alphaDigits));
+    const std::optional<int> alpha = hexNumber(digits.substr(3 * alphaDigits), alphaDigits);
+    if (!value || !alpha)
+        return {};
+    const int opaqueAlpha = alphaDigits == 1 ? 0xF : 0xFF;
+    return *alpha == opaqueAlpha ? opaque(value) : PastedColor{PasteOutcome::Translucent};
+}
+
+bool allDigits(std::string_view text) {
+    for (char c : text)
         if (!isDigit(c))
-            return std::nullopt;
-        number = number * 10 + (c - '0');
-    }
-    return number;
+            return false;
+    return true;
 }
 
 std::optional<ColorValue> fromDecimal(std::string_view digits) {
-    if (digits.size() > 1 && digits.front() == '0')
+    if (digits.empty() || digits.size() > kLongestDecimal ||
+        (digits.size() > 1 && digits.front() == '0') || !allDigits(digits))
         return std::nullopt;
-    const std::optional<int> number = wholeNumber(digits, kLongestDecimal);
-    if (!number || *number > kLargestValue)
+    int number = 0;
+    for (char c : digits)
+        number = number * 10 + (c - '0');
+    if (number > kLargestValue)
         return std::nullopt;
-    return *number;
+    return number;
 }
 
-bool carriesName(std::string_view joined, std::string_view name) {
-    if (joined == name)
+bool carriesName(std::string_view tableName, std::string_view name) {
+    if (tableName == name)
         return true;
-    const std::size_t cut = joined.find(kJoiner);
-    return cut != std::string_view::npos &&
-           (joined.substr(0, cut) == name || joined.substr(cut + kJoiner.size()) == name);
+    const CarriedNames names = splitJoinedName(tableName);
+    return names.first == name || (!names.second.empty() && names.second == name);
 }
 
 std::optional<ColorValue> fromName(std::string_view name) {
@@ -144,87 +152,52 @@ std::optional<ColorValue> fromName(std::string_view name) {
     return std::nullopt;
 }
 
-// Drops blanks at the front; tells whether there were any.
-bool skipBlanks(std::string_view& text) {
-    std::size_t count = 0;
-    while (count < text.size() && isBlank(text[count]))
-        ++count;
-    text.remove_prefix(count);
-    return count > 0;
-}
-
-std::optional<ColorLevel> takeLevel(std::string_view& text) {
-    std::size_t count = 0;
-    while (count < text.size() && isDigit(text[count]))
-        ++count;
-    const std::optional<int> level = wholeNumber(text.substr(0, count), kLongestLevel);
-    if (!level || *level > 255)
-        return std::nullopt;
-    text.remove_prefix(count);
-    return static_cast<ColorLevel>(*level);
-}
-
-// "rgb(147, 112, 216)" or "rgb(147 112 216)", lower case, blanks around it already gone.
-std::optional<ColorValue> fromRgbFunction(std::string_view text) {
-    if (!text.starts_with(kRgbOpening) || !text.ends_with(')'))
-        return std::nullopt;
-    text.remove_prefix(kRgbOpening.size());
-    text.remove_suffix(1);
-
-    std::array<ColorLevel, 3> levels{};
-    std::optional<bool> byCommas;
-    skipBlanks(text);
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (i > 0) {
-            const bool blankBefore = skipBlanks(text);
-            const bool comma = text.starts_with(',');
-            if (comma) {
-                text.remove_prefix(1);
-                skipBlanks(text);
-            } else if (!blankBefore) {
-                return std::nullopt;
-            }
-            if (byCommas && *byCommas != comma)
-                return std::nullopt;
-            byCommas = comma;
-        }
-        const std::optional<ColorLevel> level = takeLevel(text);
-        if (!level)
+// "&h00d87093&", "&h00d87093", "$00d87093" or "0x00d87093": the Windows number, blue first.
+std::optional<ColorValue> fromWindowsHex(std::string_view text) {
+    for (const std::string_view opening : kWindowsHexOpenings) {
+        std::string_view digits = text;
+        if (!skipPrefix(digits, opening))
+            continue;
+        if (opening == "&h" && digits.ends_with('&'))
+            digits.remove_suffix(1);
+        if (digits.empty())
             return std::nullopt;
-        levels[i] = *level;
+        const std::size_t significant = digits.find_first_not_of('0');
+        if (significant == std::string_view::npos)
+            return kBlack;
+        return hexNumber(digits.substr(significant), kWindowsHexDigits);
     }
-    skipBlanks(text);
-    if (!text.empty())
-        return std::nullopt;
-    return compose(levels[0], levels[1], levels[2]);
+    return std::nullopt;
 }
 
-bool allDigits(std::string_view text) {
-    for (char c : text)
-        if (!isDigit(c))
-            return false;
-    return true;
+bool opensWindowsHex(std::string_view text) {
+    for (const std::string_view opening : kWindowsHexOpenings)
+        if (text.starts_with(opening))
+            return true;
+    return false;
 }
 
 } // namespace
 
-std::optional<ColorValue> colorFromText(std::string_view text) {
+PastedColor colorFromText(std::string_view text) {
     if (text.size() > kLongestText)
-        return std::nullopt;
+        return {};
     const std::string word = lowerCased(trimmed(text));
     const std::string_view view = word;
     if (view.empty())
-        return std::nullopt;
+        return {};
     if (view.front() == '#')
-        return fromHexDigits(view.substr(1));
+        return fromHexCode(view.substr(1));
     if (allDigits(view))
-        return fromDecimal(view);
+        return opaque(fromDecimal(view));
     if (const std::optional<ColorValue> named = fromName(view))
-        return named;
-    if (view.starts_with(kRgbOpening))
-        return fromRgbFunction(view);
+        return opaque(named);
+    if (view.starts_with("rgb") || view.starts_with("hsl"))
+        return colorFromCssFunction(view);
+    if (opensWindowsHex(view))
+        return opaque(fromWindowsHex(view));
     // Not digits alone, so a hex code here has a letter among its digits.
-    return fromHexDigits(view);
+    return opaque(fromHexDigits(view));
 }
 
 } // namespace color

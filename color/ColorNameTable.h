@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColorValue.h"
+#include "JoinedName.h"
 
 #include <algorithm>
 #include <array>
@@ -163,6 +164,28 @@ static_assert(std::adjacent_find(ColorNameTable.begin(), ColorNameTable.end(),
                                      return a.value >= b.value;
                                  }) == ColorNameTable.end(),
               "ColorNameTable must be in strictly ascending order of value");
+
+// Each half of a joined name is one word that no other entry carries, so that a pasted name or
+// a list text finds one colour only.
+constexpr bool joinedHalvesAreTheirOwn() {
+    for (const NamedColor& joined : ColorNameTable) {
+        const CarriedNames halves = splitJoinedName(joined.name);
+        if (halves.second.empty())
+            continue;
+        for (const std::string_view half : {halves.first, halves.second}) {
+            if (half.empty() || half.find(' ') != std::string_view::npos)
+                return false;
+            for (const NamedColor& other : ColorNameTable) {
+                const CarriedNames names = splitJoinedName(other.name);
+                if (&other != &joined && (names.first == half || names.second == half))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+static_assert(joinedHalvesAreTheirOwn(), "a half of a joined name is carried elsewhere too");
 
 // The entry whose value equals the colour exactly, or nullptr.
 const NamedColor* findNamedColor(ColorValue value);

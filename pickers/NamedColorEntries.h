@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color/ColorNameTable.h"
+#include "color/JoinedName.h"
 
 #include <array>
 #include <string_view>
@@ -163,16 +164,10 @@ constexpr bool equalIgnoringCase(std::string_view text, std::string_view name) {
 
 // Whether the text is one of the names a table entry carries: a joined entry such as
 // "cyan или aqua" carries two.
-constexpr bool carriesName(std::string_view joined, std::string_view text) {
-    constexpr std::string_view kOr = " или ";
-    for (;;) {
-        const std::size_t cut = joined.find(kOr);
-        if (equalIgnoringCase(text, joined.substr(0, cut)))
-            return true;
-        if (cut == std::string_view::npos)
-            return false;
-        joined.remove_prefix(cut + kOr.size());
-    }
+constexpr bool carriesName(std::string_view tableName, std::string_view text) {
+    const color::CarriedNames names = color::splitJoinedName(tableName);
+    return equalIgnoringCase(text, names.first) ||
+           (!names.second.empty() && equalIgnoringCase(text, names.second));
 }
 
 // The datum of an entry: the value of the table entry that carries the entry's text as a name,

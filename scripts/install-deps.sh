@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages that building, running and testing need, where they are missing.
-# Usage: scripts/install-deps.sh [build|run|test|package]
+# Usage: scripts/install-deps.sh [build|run|test|package|fuzz]
 set -eu
 
 build="cmake ninja-build g++ make qt6-base-dev libgl-dev libxkbcommon-dev fonts-dejavu-core"
@@ -15,17 +15,20 @@ desktop_fonts="fonts-noto-core fonts-cantarell fonts-liberation2 qt6-gtk-platfor
 # The Wayland journeys: a headless sway, its screenshot, clipboard and keyboard tools, Qt's
 # Wayland platform, and the header and library the virtual pointer helper is built with.
 wayland_checks="sway grim wl-clipboard wtype qt6-wayland libwayland-dev"
+# The paste's fuzzer: clang and its libFuzzer and sanitizer runtimes.
+fuzzing="cmake ninja-build clang libclang-rt-14-dev"
 
 case "${1:-build}" in
 build) wanted="$build" ;;
 run) wanted="$build $virtual_display" ;;
 test)
     wanted="$build $virtual_display $desktop_checks $screen_reader_checks $desktop_fonts"
-    wanted="$wanted $wayland_checks"
+    wanted="$wanted $wayland_checks $fuzzing"
     ;;
 package) wanted="$build $virtual_display $desktop_checks" ;;
+fuzz) wanted="$fuzzing" ;;
 *)
-    echo "usage: $0 [build|run|test|package]" >&2
+    echo "usage: $0 [build|run|test|package|fuzz]" >&2
     exit 2
     ;;
 esac

@@ -95,12 +95,17 @@ void MainWindow::wireEyedropper() {
 }
 
 void MainWindow::pasteColor() {
-    // A pasted colour is picked as a swatch picks it; a text that holds none changes nothing.
+    // A pasted colour is picked as a swatch picks it; a text that holds none, or a translucent
+    // one, changes nothing and says which.
     const QByteArray text = platform::Clipboard().text().toUtf8();
-    const std::optional<color::ColorValue> pasted =
+    const color::PastedColor pasted =
         color::colorFromText(std::string_view(text.constData(), std::size_t(text.size())));
-    if (pasted)
-        m_readouts.showPick(*pasted);
+    if (pasted.outcome == color::PasteOutcome::Color)
+        m_readouts.showPick(pasted.value);
+    else if (pasted.outcome == color::PasteOutcome::Translucent)
+        platform::showNote(m_ui.colorStrip,
+                           QStringLiteral(" Прозрачный цвет не выбран: Тонарик "
+                                          "показывает только непрозрачные цвета "));
     else
         platform::showNote(m_ui.colorStrip, QStringLiteral(" В буфере обмена нет цвета "));
 }

@@ -13,7 +13,8 @@
 using namespace driving;
 
 // Ctrl+V and Shift+Insert anywhere in the main window: a text that holds one colour picks it as
-// a swatch picks it; anything else changes nothing and says so in a short note.
+// a swatch picks it; anything else changes nothing and says so in a short note, which tells a
+// translucent colour from no colour.
 class TestPaste : public MainWindowFixture {
     Q_OBJECT
 
@@ -102,19 +103,30 @@ void TestPaste::pastedColourIsPicked() {
 void TestPaste::otherTextChangesNothing_data() {
     QTest::addColumn<QByteArray>("content"); // UTF-8, or raw bytes where binary
     QTest::addColumn<bool>("binary");
+    QTest::addColumn<QString>("note");
 
-    QTest::newRow("empty") << QByteArray() << false;
-    QTest::newRow("100,000 characters") << QByteArray(100000, 'a') << false;
-    QTest::newRow("binary data") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << true;
-    QTest::newRow("no hex digits") << QByteArray("#GGGGGG") << false;
-    QTest::newRow("past the last colour") << QByteArray("16777216") << false;
-    QTest::newRow("negative") << QByteArray("-5") << false;
-    QTest::newRow("a sentence") << QByteArray("the background is cadetblue") << false;
+    const QString noColour = QStringLiteral(" В буфере обмена нет цвета ");
+    QTest::newRow("empty") << QByteArray() << false << noColour;
+    QTest::newRow("100,000 characters") << QByteArray(100000, 'a') << false << noColour;
+    QTest::newRow("binary data") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << true << noColour;
+    QTest::newRow("no hex digits") << QByteArray("#GGGGGG") << false << noColour;
+    QTest::newRow("past the last colour") << QByteArray("16777216") << false << noColour;
+    QTest::newRow("negative") << QByteArray("-5") << false << noColour;
+    QTest::newRow("a sentence") << QByteArray("the background is cadetblue") << false << noColour;
+
+    // A colour that is there, but not as the page shows it.
+    const QString translucent =
+        QStringLiteral(" Прозрачный цвет не выбран: Тонарик показывает только непрозрачные цвета ");
+    QTest::newRow("a hex code with a translucent alpha")
+        << QByteArray("#9370D880") << false << translucent;
+    QTest::newRow("rgb with a translucent alpha")
+        << QByteArray("rgb(147 112 216 / 50%)") << false << translucent;
 }
 
 void TestPaste::otherTextChangesNothing() {
     QFETCH(QByteArray, content);
     QFETCH(bool, binary);
+    QFETCH(QString, note);
 
     auto* data = new QMimeData;
     if (binary)
@@ -126,7 +138,7 @@ void TestPaste::otherTextChangesNothing() {
     paste();
     QCOMPARE(readouts(), before);
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), QStringLiteral(" В буфере обмена нет цвета "));
+    QCOMPARE(QToolTip::text(), note);
 }
 
 void TestPaste::everyReadoutPastesBack_data() {

@@ -1,0 +1,126 @@
+// Times the colour core's two costliest questions per call, each against a reference in the
+// same run: the paste's reading of a text, on a mix of every form it reads, against std::sscanf
+// reading rgb(r, g, b); and the nearest named colour by CIEDE2000, 138 differences a call,
+// against the straight CIELAB distance to the same 138. Usage: tonarik_bench_color [--quick]
+#include "NearestReference.h"
+#include "PasteMix.h"
+#include "color/ColorFromText.h"
+#include "color/NearestNamedColor.h"
+#include "common/ResultRow.h"
+#include "common/Rounds.h"
+
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kMicrosecondsPerSecond = 1e6;
+constexpr double kPasteGoalUs = 2;
+constexpr double kNearestGoalUs = 20;
+
+// Takes the items in turn, one a call, and keeps a sum of what it found so that the compiler
+// cannot drop the work.
+template <typename Item, typename Work>
+class TurnStep {
+public:
+    TurnStep(const std::vector<Item>& items, Work work)
+        : m_items(items)
+        , m_work(work) {}
+
+    void operator()() {
+        m_sum += m_work(m_items[m_next]);
+        m_next = m_next + 1 == m_items.size() ? 0 : m_next + 1;
+    }
+
+    long long sum() const { return m_sum; }
+
+private:
+    const std::vector<Item>& m_items;
+    Work m_work;
+    std::size_t m_next = 0;
+    long long m_sum = 0;
+};
+
+// Colours spread over the whole range, with a fixed seed.
+std::vector<color::ColorValue> nearestQueries() {
+    constexpr std::mt19937::result_type kSeed = 20251;
+    constexpr int kCount = 1000;
+    std::mt19937 generator(kSeed);
+    std::uniform_int_distribution<color::ColorValue> anyColor(color::kBlack, color::kWhite);
+    std::vector<color::ColorValue> queries;
+    for (int i = 0; i < kCount; ++i)
+        queries.push_back(anyColor(generator));
+    return queries;
+}
+
+bench::ResultRow row(const std::string& figure, const std::string& reference,
+                     const bench::Comparison& times, double goalUs) {
+    const double us = times.subject * kMicrosecondsPerSecond;
+    return {figure,
+            bench::withUnit(us, 2, "us"),
+            reference,
+            bench::withUnit(times.reference * kMicrosecondsPerSecond, 2, "us"),
+            times.ratio(),
+            "<= " + bench::withUnit(goalUs, 0, "us"),
+            bench::verdictOf(us <= goalUs)};
+}
+
+int fail(const char* what) {
+    std::fprintf(stderr, "tonarik_bench_color: %s\n", what);
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    const bench::RoundPlan pastePlan =
+        quick ? bench::RoundPlan{3, 2'000} : bench::RoundPlan{15, 100'000};
+    const bench::RoundPlan nearestPlan =
+        quick ? bench::RoundPlan{3, 20} : bench::RoundPlan{11, 1'000};
+
+    const std::vector<std::string> mix = pasteMix();
+    const std::vector<std::string> rgbTexts = rgbFunctionsOf(mix);
+    for (const std::string& text : mix)
+        if (color::colorFromText(text).outcome != color::PasteOutcome::Color)
+            return fail(("a text of the mix holds no colour: " + text).c_str());
+    if (rgbTexts.empty())
+        return fail("the mix holds no rgb() text");
+
+    TurnStep paste(mix, [](const std::string& text) { return color::colorFromText(text).value; });
+    TurnStep scan(rgbTexts, [](const std::string& text) {
+        int red = 0;
+        int green = 0;
+        int blue = 0;
+        return std::sscanf(text.c_str(), "rgb(%d, %d, %d)", &red, &green, &blue) == 3
+                   ? red + 256 * green + 65536 * blue
+                   : -1;
+    });
+    const bench::Comparison pasteTimes = bench::compareInRounds(pastePlan, paste, scan);
+    if (paste.sum() <= 0 || scan.sum() <= 0)
+        return fail("the paste or its reference read no colour");
+
+    const std::vector<color::ColorValue> queries = nearestQueries();
+    const NearestByCie76 cie76;
+    TurnStep nearest(queries, [](color::ColorValue value) {
+        return static_cast<long long>(color::nearestNamedColor(value).named->value);
+    });
+    TurnStep straight(queries, [&cie76](color::ColorValue value) {
+        return static_cast<long long>(cie76.nearest(value).value);
+    });
+    const bench::Comparison nearestTimes = bench::compareInRounds(nearestPlan, nearest, straight);
+    if (nearest.sum() <= 0 || straight.sum() <= 0)
+        return fail("the nearest-name searches found nothing");
+
+    bench::print(row("Paste colorFromText, per call, " + std::to_string(mix.size()) +
+                         " texts of every form (" + std::to_string(pastePlan.totalSteps()) +
+                         " calls)",
+                     "std::sscanf of rgb(r, g, b)", pasteTimes, kPasteGoalUs));
+    bench::print(row("Nearest name by CIEDE2000 among 138 colours, per call (" +
+                         std::to_string(nearestPlan.totalSteps()) + " calls)",
+                     "nearest by CIE76 distance, same 138", nearestTimes, kNearestGoalUs));
+    return 0;
+}

@@ -1,0 +1,52 @@
+// Feeds color::colorFromText with texts that libFuzzer makes, under AddressSanitizer and UBSan,
+// and checks what must hold for every text: a colour lies in the range and reads back from its
+// decimal readout, blanks around a text and the case of its letters change nothing, and nothing
+// but a colour carries a value.
+#include "color/ColorFromText.h"
+#include "color/ColorText.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void check(bool holds, const char* what) {
+    if (!holds) {
+        std::fprintf(stderr, "colorFromText: %s\n", what);
+        std::abort();
+    }
+}
+
+std::string asciiUpperCased(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const color::PastedColor pasted = color::colorFromText(text);
+
+    if (pasted.outcome == color::PasteOutcome::Color) {
+        check(pasted.value >= color::kBlack && pasted.value <= color::kWhite,
+              "a colour out of the range");
+        check(color::colorFromText(color::decimalText(pasted.value)) == pasted,
+              "a colour that its decimal readout does not give back");
+    } else {
+        check(pasted.value == color::kBlack, "a value without a colour");
+    }
+    check(color::colorFromText(asciiUpperCased(text)) == pasted, "letter case changed the outcome");
+    // Blanks around the text, as long as they leave it within the longest text read.
+    constexpr std::size_t kLongestText = 4096;
+    if (size + 2 <= kLongestText)
+        check(color::colorFromText(" " + std::string(text) + "\n") == pasted,
+              "blanks around the text changed the outcome");
+    return 0;
+}
