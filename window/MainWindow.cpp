@@ -18,12 +18,23 @@
 #include "platform/TrackBar.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+
+namespace {
+
+// Selects the button of a choice without telling of it.
+template <typename Choice>
+void showChoice(QButtonGroup* group, Choice choice) {
+    group->button(int(choice))->setChecked(true);
+}
+
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
@@ -45,11 +56,12 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::wireControls() {
-    auto* viewChoice = new pickers::ViewChoice(m_ui.swatchViewChoice, m_ui.listViewChoice,
-                                               m_ui.paletteViewChoice, this);
-    viewChoice->show(pickers::ViewChoice::View::Swatches);
-    showView(pickers::ViewChoice::View::Swatches);
-    connect(viewChoice, &pickers::ViewChoice::viewChosen, this, &MainWindow::showView);
+    QButtonGroup* viewChoice = pickers::makeViewChoice(m_ui.swatchViewChoice, m_ui.listViewChoice,
+                                                       m_ui.paletteViewChoice, this);
+    showChoice(viewChoice, pickers::View::Swatches);
+    showView(pickers::View::Swatches);
+    connect(viewChoice, &QButtonGroup::idClicked, this,
+            [this](int view) { showView(pickers::View(view)); });
     connect(m_ui.swatchView, &pickers::SwatchGrid::colorPicked, this,
             [this](color::ColorValue value) { m_readouts.showPick(value); });
     connect(m_ui.paletteView, &pickers::PalettePicker::colorPicked, this,
@@ -60,15 +72,16 @@ void MainWindow::wireControls() {
     // Ctrl+V and Shift+Insert, wherever the focus is in the window.
     new QShortcut(QKeySequence::Paste, this, this, &MainWindow::pasteColor);
 
-    auto* caseChoice = new output::CaseChoice(m_ui.upperCaseButton, m_ui.lowerCaseButton, this);
-    caseChoice->show(shownColor().letterCase);
-    connect(caseChoice, &output::CaseChoice::caseChosen, this,
-            [this](color::LetterCase letterCase) { m_readouts.setLetterCase(letterCase); });
-    auto* copyChoice = new output::CopyChoice(m_ui.copyDecimalChoice, m_ui.copyHexChoice,
-                                              m_ui.copyNameChoice, this);
-    copyChoice->show(shownColor().copyChoice);
-    connect(copyChoice, &output::CopyChoice::choiceMade, this,
-            [this](output::Readout readout) { m_readouts.setCopyChoice(readout); });
+    QButtonGroup* caseChoice =
+        output::makeCaseChoice(m_ui.upperCaseButton, m_ui.lowerCaseButton, this);
+    showChoice(caseChoice, shownColor().letterCase);
+    connect(caseChoice, &QButtonGroup::idClicked, this,
+            [this](int letterCase) { m_readouts.setLetterCase(color::LetterCase(letterCase)); });
+    QButtonGroup* copyChoice = output::makeCopyChoice(m_ui.copyDecimalChoice, m_ui.copyHexChoice,
+                                                      m_ui.copyNameChoice, this);
+    showChoice(copyChoice, shownColor().copyChoice);
+    connect(copyChoice, &QButtonGroup::idClicked, this,
+            [this](int readout) { m_readouts.setCopyChoice(output::Readout(readout)); });
     new output::ClipboardCopy(
         m_ui.copyButton, [this] { return m_readouts.chosenText(); }, this);
 
@@ -105,8 +118,8 @@ void MainWindow::pasteColor() {
         platform::showNote(m_ui.colorStrip, QStringLiteral(" В буфере обмена нет цвета "));
 }
 
-void MainWindow::showView(pickers::ViewChoice::View view) {
-    using View = pickers::ViewChoice::View;
+void MainWindow::showView(pickers::View view) {
+    using pickers::View;
     // The palette first, then the swatches, then the list; the one chosen is shown.
     m_ui.paletteView->setVisible(view == View::Palette);
     m_ui.swatchView->setVisible(view == View::Swatches);
