@@ -12,21 +12,30 @@
 #include "pickers/PalettePicker.h"
 #include "pickers/SwatchGrid.h"
 #include "pickers/ViewChoice.h"
-#include "platform/Clipboard.h"
-#include "platform/Note.h"
 #include "platform/PictureBox.h"
 #include "platform/TrackBar.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QToolTip>
 
 namespace {
+
+constexpr int kNoteMilliseconds = 4000;
+
+// A short note over a control, in the look of a tooltip, that blocks nothing and goes by itself
+// after a few seconds or at the next click: what the window says when a gesture could not do
+// what was asked.
+void showNote(QWidget* over, const QString& text) {
+    QToolTip::showText(over->mapToGlobal(over->rect().center()), text, over, {}, kNoteMilliseconds);
+}
 
 // Selects the button of a choice without telling of it.
 template <typename Choice>
@@ -102,20 +111,19 @@ void MainWindow::wireEyedropper() {
     connect(eyedropper, &pickers::Eyedropper::colorPicked, this,
             [this](color::ColorValue value) { m_readouts.showPickThroughTrackBars(value); });
     connect(eyedropper, &pickers::Eyedropper::unavailable, this, [this] {
-        platform::showNote(m_ui.colorStrip,
-                           QStringLiteral(" Выбор цвета с экрана здесь недоступен "));
+        showNote(m_ui.colorStrip, QStringLiteral(" Выбор цвета с экрана здесь недоступен "));
     });
 }
 
 void MainWindow::pasteColor() {
     // A pasted colour is picked as a swatch picks it; a text that holds none changes nothing.
-    const QByteArray text = platform::Clipboard().text().toUtf8();
+    const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
     const std::optional<color::ColorValue> pasted =
         color::colorFromText(std::string_view(text.constData(), std::size_t(text.size())));
     if (pasted)
         m_readouts.showPick(*pasted);
     else
-        platform::showNote(m_ui.colorStrip, QStringLiteral(" В буфере обмена нет цвета "));
+        showNote(m_ui.colorStrip, QStringLiteral(" В буфере обмена нет цвета "));
 }
 
 void MainWindow::showView(pickers::View view) {
