@@ -4,7 +4,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QtMath>
 
 namespace platform {
 
@@ -67,28 +66,6 @@ void PictureBox::paintDrawingArea(QPainter& painter) const {
 void PictureBox::paintPicture(QPainter& painter) const {
     if (!m_picture.isNull())
         painter.drawImage(QPoint(0, 0), m_picture);
-}
-
-color::ColorValue PictureBox::pointColor(QPointF point) const {
-    // Qt paints the drawing area into the window's backing store with the transform
-    // (point + offset in the window) * devicePixelRatio. Painting it again with that very
-    // transform, shifted by whole device pixels so that the pixel under the point lands in a
-    // one-pixel image, gives what the screen shows there at any scale, fractional ones included.
-    const qreal ratio = m_canvas->devicePixelRatioF();
-    const QPointF offset = m_canvas->mapTo(m_canvas->window(), QPointF(0, 0));
-    const QPointF device = (point + offset) * ratio;
-    // A position that came from a whole device pixel can come back a hair below it.
-    constexpr qreal kRoundTripSlack = 1e-6;
-    const QPoint pixel(qFloor(device.x() + kRoundTripSlack), qFloor(device.y() + kRoundTripSlack));
-
-    QImage sample(1, 1, QImage::Format_RGB32);
-    QPainter painter(&sample);
-    painter.translate(-pixel);
-    painter.scale(ratio, ratio);
-    painter.translate(offset);
-    paintDrawingArea(painter);
-    painter.end();
-    return fromQRgb(sample.pixel(0, 0));
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

@@ -10,7 +10,7 @@ namespace platform {
 class PictureCanvas;
 
 // A picture box: an optional sunken two-pixel border around a drawing area that keeps its
-// picture in memory, repaints from it and reads colours back from it. The picture is drawn
+// picture in memory and repaints from it. The picture is drawn
 // unscaled at the top-left corner of the drawing area; the background colour fills the rest.
 class PictureBox : public QFrame {
     Q_OBJECT
@@ -27,10 +27,6 @@ public:
     const QImage& picture() const { return m_picture; }
     void setBackgroundColor(color::ColorValue value);
     color::ColorValue backgroundColor() const { return m_background; }
-
-    // The colour shown at a point of the drawing area (its own coordinates, logical pixels):
-    // the device pixel under the point, as Qt paints it at the screen's scale.
-    color::ColorValue pointColor(QPointF point) const;
 
 signals:
     // A press of a button on the drawing area, at a point in its own coordinates; the release

@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "ColorStrip.h"
+#include "LevelSlider.h"
 #include "MainWindowLayout.h"
 #include "about/AboutBox.h"
 #include "assets/Assets.h"
@@ -12,8 +14,6 @@
 #include "pickers/PalettePicker.h"
 #include "pickers/SwatchGrid.h"
 #include "pickers/ViewChoice.h"
-#include "platform/PictureBox.h"
-#include "platform/TrackBar.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -75,8 +75,8 @@ void MainWindow::wireControls() {
             [this](color::ColorValue value) { m_readouts.showPick(value); });
     connect(m_ui.paletteView, &pickers::PalettePicker::colorPicked, this,
             [this](color::ColorValue value) { m_readouts.showPickThroughTrackBars(value); });
-    for (platform::TrackBar* bar : {m_ui.redTrackBar, m_ui.greenTrackBar, m_ui.blueTrackBar})
-        connect(bar, &platform::TrackBar::scrolled, this, [this] { m_readouts.applyTrackBars(); });
+    for (LevelSlider* bar : {m_ui.redTrackBar, m_ui.greenTrackBar, m_ui.blueTrackBar})
+        connect(bar, &LevelSlider::movedByUser, this, [this] { m_readouts.applyTrackBars(); });
     wireEyedropper();
     // Ctrl+V and Shift+Insert, wherever the focus is in the window.
     new QShortcut(QKeySequence::Paste, this, this, &MainWindow::pasteColor);
@@ -103,11 +103,11 @@ void MainWindow::wireControls() {
 void MainWindow::wireEyedropper() {
     // While picking, the strip shows the colour under the pointer; the readouts follow only the
     // pick, which goes through the track bars as a palette press does.
-    auto* eyedropper = new pickers::Eyedropper(m_ui.colorStrip->drawingArea(), this);
+    auto* eyedropper = new pickers::Eyedropper(m_ui.colorStrip, this);
     connect(eyedropper, &pickers::Eyedropper::colorHovered, this,
-            [this](color::ColorValue value) { m_ui.colorStrip->setBackgroundColor(value); });
+            [this](color::ColorValue value) { m_ui.colorStrip->setColor(value); });
     connect(eyedropper, &pickers::Eyedropper::pickEnded, this,
-            [this] { m_ui.colorStrip->setBackgroundColor(shownColor().value); });
+            [this] { m_ui.colorStrip->setColor(shownColor().value); });
     connect(eyedropper, &pickers::Eyedropper::colorPicked, this,
             [this](color::ColorValue value) { m_readouts.showPickThroughTrackBars(value); });
     connect(eyedropper, &pickers::Eyedropper::unavailable, this, [this] {

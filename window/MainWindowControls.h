@@ -12,11 +12,12 @@ class PalettePicker;
 class SwatchGrid;
 } // namespace pickers
 
-namespace platform {
-class PictureBox;
-class TextBox;
-class TrackBar;
-} // namespace platform
+namespace output {
+class ReadoutBox;
+} // namespace output
+
+class ColorStrip;
+class LevelSlider;
 
 // Every control of the main window, under the name it carries as its object name as well.
 struct MainWindowControls {
@@ -34,24 +35,24 @@ struct MainWindowControls {
     QPushButton* helpButton = nullptr;
     QPushButton* exitButton = nullptr;
     QRadioButton* copyDecimalChoice = nullptr;
-    platform::TextBox* decimalBox = nullptr;
+    output::ReadoutBox* decimalBox = nullptr;
     QRadioButton* copyHexChoice = nullptr;
-    platform::TextBox* hexBox = nullptr;
+    output::ReadoutBox* hexBox = nullptr;
     QWidget* caseButtons = nullptr;
     QPushButton* upperCaseButton = nullptr;
     QPushButton* lowerCaseButton = nullptr;
     QRadioButton* copyNameChoice = nullptr;
-    platform::TextBox* nameBox = nullptr;
+    output::ReadoutBox* nameBox = nullptr;
     QPushButton* copyButton = nullptr;
 
     // The level controls and the colour strip.
-    platform::TrackBar* redTrackBar = nullptr;
-    platform::TextBox* redLevelBox = nullptr;
-    platform::TrackBar* greenTrackBar = nullptr;
-    platform::TextBox* greenLevelBox = nullptr;
-    platform::TrackBar* blueTrackBar = nullptr;
-    platform::TextBox* blueLevelBox = nullptr;
-    platform::PictureBox* colorStrip = nullptr;
+    LevelSlider* redTrackBar = nullptr;
+    output::ReadoutBox* redLevelBox = nullptr;
+    LevelSlider* greenTrackBar = nullptr;
+    output::ReadoutBox* greenLevelBox = nullptr;
+    LevelSlider* blueTrackBar = nullptr;
+    output::ReadoutBox* blueLevelBox = nullptr;
+    ColorStrip* colorStrip = nullptr;
 };
 
 // Creates the controls inside the main window, each at its place with its static settings and

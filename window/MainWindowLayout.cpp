@@ -1,17 +1,17 @@
 #include "MainWindowLayout.h"
 
+#include "ColorStrip.h"
+#include "LevelSlider.h"
 #include "MainWindowControls.h"
 #include "color/ColorNameTable.h"
+#include "output/ReadoutBox.h"
 #include "pickers/NamedColorEntries.h"
 #include "pickers/NamedColorList.h"
 #include "pickers/PalettePicker.h"
 #include "pickers/SwatchGrid.h"
 #include "platform/ColorConvert.h"
-#include "platform/PictureBox.h"
 #include "platform/Placed.h"
-#include "platform/TextBox.h"
 #include "platform/TextFit.h"
-#include "platform/TrackBar.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -25,9 +25,7 @@
 
 namespace {
 
-using platform::PictureBox;
-using platform::TextBox;
-using platform::TrackBar;
+using output::ReadoutBox;
 using twips::toPixels;
 
 template <typename Control>
@@ -42,13 +40,14 @@ Control* placedControl(Control* control, const char* name, twips::Place place,
     return platform::placed(control, name, toPixels(place), toolTip);
 }
 
-TextBox* readout(QWidget* parent, const char* name, twips::Place place, const QString& toolTip,
-                 const QString& spokenName) {
-    return placedControl(new TextBox(QString(), parent), name, place, toolTip, spokenName);
+ReadoutBox* readout(QWidget* parent, const char* name, twips::Place place, const QString& toolTip,
+                    const QString& spokenName) {
+    return placedControl(new ReadoutBox(parent), name, place, toolTip, spokenName);
 }
 
-TextBox* levelBox(QWidget* parent, const char* name, twips::Place place,
-                  color::ColorValue background, const QString& toolTip, const QString& spokenName) {
+ReadoutBox* levelBox(QWidget* parent, const char* name, twips::Place place,
+                     color::ColorValue background, const QString& toolTip,
+                     const QString& spokenName) {
     auto* box = readout(parent, name, place, toolTip, spokenName);
     box->setMaxLength(layout::kLevelTextMaxLength);
     box->useWholeWidth();
@@ -62,15 +61,15 @@ TextBox* levelBox(QWidget* parent, const char* name, twips::Place place,
     return box;
 }
 
-TrackBar* trackBar(QWidget* parent, const char* name, twips::Place place, int position,
-                   const QString& toolTip) {
+LevelSlider* trackBar(QWidget* parent, const char* name, twips::Place place, int position,
+                      const QString& toolTip) {
     // The tooltip says what the track bar sets; a screen reader says the same.
-    auto* bar = placedControl(new TrackBar(parent), name, place, toolTip);
+    auto* bar = placedControl(new LevelSlider(parent), name, place, toolTip);
     bar->setAccessibleName(toolTip.trimmed());
     bar->setRange(layout::kLevelMin, layout::kLevelMax);
     bar->setSingleStep(layout::kArrowStep);
     bar->setPageStep(layout::kPageStep);
-    bar->setPosition(position);
+    bar->setValue(position);
     return bar;
 }
 
@@ -106,7 +105,7 @@ void applyTabOrder(const MainWindowControls& ui) {
         ui.nameBox,           ui.viewFrame,         ui.swatchView,     ui.swatchViewChoice,
         ui.listViewChoice,    ui.paletteViewChoice, ui.nameList,       ui.caseButtons,
         ui.upperCaseButton,   ui.lowerCaseButton};
-    // Frames and picture boxes take no focus; Qt orders only the controls that do.
+    // Frames and picture views take no focus; Qt orders only the controls that do.
     QWidget* previous = nullptr;
     for (QWidget* control : tabOrder) {
         if (control == nullptr || control->focusPolicy() == Qt::NoFocus)
@@ -144,7 +143,7 @@ QStringList namesShown() {
     return names;
 }
 
-void fitBox(TextBox* box, const std::function<QStringList(const QFont&)>& texts) {
+void fitBox(ReadoutBox* box, const std::function<QStringList(const QFont&)>& texts) {
     platform::shrinkToFit(box, [&](const QFont& font) {
         const QStringList shown = texts(font);
         return std::all_of(shown.begin(), shown.end(),
@@ -169,7 +168,7 @@ void fitTexts(QWidget* window, const MainWindowControls& ui) {
     constexpr QStringView kHexDigits = u"0123456789ABCDEFabcdef";
     platform::shrinkTogether({ui.redLevelBox, ui.greenLevelBox, ui.blueLevelBox},
                              [&](const QWidget* box, const QFont& font) {
-                                 return qobject_cast<const TextBox*>(box)->showsWhole(
+                                 return qobject_cast<const ReadoutBox*>(box)->showsWhole(
                                      widestOf(font, kDigits, 3), font);
                              });
     fitBox(ui.decimalBox,
@@ -257,7 +256,7 @@ MainWindowControls buildMainWindowControls(QWidget* window) {
                                QStringLiteral("Уровень синей составляющей"));
     // The strip is the eyedropper too: it picks a colour from anywhere on the screen.
     ui.colorStrip = placedControl(
-        new PictureBox(PictureBox::Border::None, window), "colorStrip", kColorStrip,
+        new ColorStrip(window), "colorStrip", kColorStrip,
         QStringLiteral(" Пипетка: протяните к любому цвету на экране или щёлкните и укажите его "));
 
     applyTabOrder(ui);

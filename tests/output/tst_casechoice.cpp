@@ -1,4 +1,4 @@
-#include "platform/TextBox.h"
+#include "output/ReadoutBox.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriving.h"
 
@@ -31,7 +31,7 @@ QString TestCaseChoice::othersNow() const {
                        ui().decimalBox->text(),
                        ui().nameBox->text(),
                        QString::number(mainWindow().shownColor().value),
-                       QString::number(ui().colorStrip->backgroundColor())}
+                       QString::number(ui().colorStrip->color())}
         .join(u'|');
 }
 
@@ -87,7 +87,7 @@ void TestCaseChoice::everyRoadFollowsLowerCase() {
         clickEntry(ui().nameList, 41); // Dodgerblue
     } else if (road == QLatin1String("palette")) {
         QTest::mouseClick(ui().paletteViewChoice, Qt::LeftButton);
-        clickAt(ui().paletteView->drawingArea(), QPoint(120, 30));
+        clickAt(ui().paletteView, ui().paletteView->contentsRect().topLeft() + QPoint(120, 30));
     } else {
         QTest::keyClick(ui().blueTrackBar, Qt::Key_End);
     }

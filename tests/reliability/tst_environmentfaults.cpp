@@ -1,7 +1,7 @@
 #include "AddressCatcher.h"
 #include "ConfiguredAddresses.h"
 #include "about/AboutBox.h"
-#include "platform/TextBox.h"
+#include "output/ReadoutBox.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriving.h"
 

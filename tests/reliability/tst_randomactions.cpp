@@ -3,7 +3,7 @@
 #include "ProcessMemory.h"
 #include "RunSettings.h"
 #include "Session.h"
-#include "platform/TextBox.h"
+#include "output/ReadoutBox.h"
 #include "support/WindowDriving.h"
 #include "window/MainWindow.h"
 

@@ -2,8 +2,8 @@
 #include "about/LinkLabel.h"
 #include "about/WrappedText.h"
 #include "color/ColorNameTable.h"
+#include "output/ReadoutBox.h"
 #include "pickers/NamedColorEntries.h"
-#include "platform/TextBox.h"
 #include "support/Ink.h"
 #include "support/WindowDriving.h"
 
@@ -77,8 +77,9 @@ QStringList nameTexts() {
 // Of a control's own kind, with its font and palette, and room to spare.
 std::unique_ptr<QWidget> roomyCopyOf(QWidget* control, const QString& text) {
     std::unique_ptr<QWidget> copy;
-    if (auto* box = qobject_cast<platform::TextBox*>(control)) {
-        auto roomy = std::make_unique<platform::TextBox>(text);
+    if (auto* box = qobject_cast<output::ReadoutBox*>(control)) {
+        auto roomy = std::make_unique<output::ReadoutBox>();
+        roomy->showText(text);
         roomy->setTextMargins(box->textMargins());
         roomy->setAlignment(box->alignment());
         copy = std::move(roomy);
@@ -231,7 +232,7 @@ void TestLegibility::textsShowWhole() {
         texts << (button != nullptr ? button->text() : qobject_cast<QGroupBox*>(widget)->title());
     }
     for (const QString& text : texts) {
-        if (auto* box = qobject_cast<platform::TextBox*>(widget))
+        if (auto* box = qobject_cast<output::ReadoutBox*>(widget))
             box->showText(text);
         const std::unique_ptr<QWidget> roomy = roomyCopyOf(widget, text);
         const QRect ink = ink::inkOf(widget);
@@ -340,8 +341,8 @@ void TestLegibility::levelBoxesReadOnADarkTheme() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     // The level boxes keep their pastel backgrounds, and their digits a colour that reads on them.
-    for (platform::TextBox* box : {window.controls().redLevelBox, window.controls().greenLevelBox,
-                                   window.controls().blueLevelBox}) {
+    for (output::ReadoutBox* box : {window.controls().redLevelBox, window.controls().greenLevelBox,
+                                    window.controls().blueLevelBox}) {
         const double contrast = textContrastIn(box);
         QVERIFY2(
             contrast >= 4.5,

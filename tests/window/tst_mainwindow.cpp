@@ -1,9 +1,9 @@
 #include "about/AboutBox.h"
-#include "platform/PictureBox.h"
-#include "platform/TextBox.h"
-#include "platform/TrackBar.h"
+#include "output/ReadoutBox.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriving.h"
+#include "window/ColorStrip.h"
+#include "window/LevelSlider.h"
 
 #include <QGroupBox>
 #include <QListWidget>
@@ -130,7 +130,7 @@ void TestMainWindow::staticSettings() {
     QVERIFY(ui().upperCaseButton->isCheckable() && ui().lowerCaseButton->isCheckable());
 
     struct LevelBox {
-        platform::TextBox* box;
+        output::ReadoutBox* box;
         QColor background;
     };
     for (const LevelBox& level : {LevelBox{ui().redLevelBox, QColor(0xFF, 0x80, 0x80)},
@@ -140,12 +140,12 @@ void TestMainWindow::staticSettings() {
         QCOMPARE(level.box->palette().color(QPalette::Base), level.background);
         QVERIFY(level.box->isReadOnly());
     }
-    for (platform::TextBox* box : {ui().decimalBox, ui().hexBox, ui().nameBox}) {
+    for (output::ReadoutBox* box : {ui().decimalBox, ui().hexBox, ui().nameBox}) {
         QVERIFY(box->isReadOnly());
         QCOMPARE(box->palette().color(QPalette::Base),
                  mainWindow().palette().color(QPalette::Base));
     }
-    for (platform::TrackBar* bar : {ui().redTrackBar, ui().greenTrackBar, ui().blueTrackBar}) {
+    for (LevelSlider* bar : {ui().redTrackBar, ui().greenTrackBar, ui().blueTrackBar}) {
         QCOMPARE(bar->orientation(), Qt::Horizontal);
         QCOMPARE(bar->minimum(), 0);
         QCOMPARE(bar->maximum(), 255);
@@ -160,13 +160,13 @@ void TestMainWindow::firstScreen() {
     QVERIFY(!ui().paletteView->isVisible());
     QVERIFY(ui().nameList == nullptr || !ui().nameList->isVisible());
 
-    QCOMPARE(ui().redTrackBar->position(), 147);
-    QCOMPARE(ui().greenTrackBar->position(), 112);
-    QCOMPARE(ui().blueTrackBar->position(), 216);
+    QCOMPARE(ui().redTrackBar->sliderPosition(), 147);
+    QCOMPARE(ui().greenTrackBar->sliderPosition(), 112);
+    QCOMPARE(ui().blueTrackBar->sliderPosition(), 216);
     QCOMPARE(ui().redLevelBox->text(), QStringLiteral("147"));
     QCOMPARE(ui().greenLevelBox->text(), QStringLiteral("112"));
     QCOMPARE(ui().blueLevelBox->text(), QStringLiteral("216"));
-    QCOMPARE(ui().colorStrip->backgroundColor(), 14184595);
+    QCOMPARE(ui().colorStrip->color(), 14184595);
     QCOMPARE(ui().decimalBox->text(), QStringLiteral("14184595"));
     QCOMPARE(ui().hexBox->text(), QStringLiteral("#9370D8"));
     QCOMPARE(ui().nameBox->text(), QStringLiteral("mediumpurple"));
