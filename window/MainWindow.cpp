@@ -47,10 +47,10 @@ void showChoice(QButtonGroup* group, Choice choice) {
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
-    setObjectName(QStringLiteral("mainWindow"));
+    setObjectName(objectNameOf(layout::kWindow));
     setWindowTitle(QStringLiteral("Тонарик ver. " TONARIK_VERSION_MAJOR_MINOR));
     setWindowIcon(assets::windowIcon());
-    setFixedSize(twips::toPixels(layout::kWindow).size());
+    setFixedSize(twips::toPixels(layout::kWindow.place).size());
     // Every move over the bare surface is seen, with a button held or not.
     setMouseTracking(true);
 

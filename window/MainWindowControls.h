@@ -1,6 +1,7 @@
 #pragma once
 
 class QAbstractButton;
+class QString;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -15,6 +16,10 @@ class SwatchGrid;
 namespace output {
 class ReadoutBox;
 } // namespace output
+
+namespace layout {
+struct Control;
+} // namespace layout
 
 class ColorStrip;
 class LevelSlider;
@@ -54,6 +59,9 @@ struct MainWindowControls {
     output::ReadoutBox* blueLevelBox = nullptr;
     ColorStrip* colorStrip = nullptr;
 };
+
+// The object name a control of the layout goes by.
+QString objectNameOf(const layout::Control& control);
 
 // Creates the controls inside the main window, each at its place with its static settings and
 // the name a screen reader says, but for the list, and sets the tab order. Behaviour is wired

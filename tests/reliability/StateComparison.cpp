@@ -7,6 +7,7 @@
 #include "window/ColorStrip.h"
 #include "window/LevelSlider.h"
 #include "window/MainWindow.h"
+#include "window/MainWindowLayout.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -20,7 +21,7 @@ namespace reliability {
 namespace {
 
 // A point well inside the visible colour strip, in the window's logical pixels.
-constexpr QPoint kInsideTheStrip(205, 232);
+constexpr QPoint kInsideTheStrip = twips::toPixels(layout::kColorStrip.place).center();
 
 QString shown(const QString& text) {
     return QLatin1Char('"') + text + QLatin1Char('"');

@@ -6,6 +6,7 @@
 #include "pickers/NamedColorEntries.h"
 #include "support/Ink.h"
 #include "support/WindowDriving.h"
+#include "window/MainWindowLayout.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -317,10 +318,11 @@ void TestLegibility::windowKeepsItsSize() {
     QFETCH(QString, font);
     // Places and sizes stay as they were drawn; the screen's scale enlarges them all together.
     MainWindow& window = windowWith(font);
-    QCOMPARE(window.size(), QSize(410, 252));
-    QCOMPARE(window.controls().nameBox->geometry(), QRect(291, 90, 106, 19));
+    const QSize size = twips::toPixels(layout::kWindow.place).size();
+    QCOMPARE(window.size(), size);
+    QCOMPARE(window.controls().nameBox->geometry(), twips::toPixels(layout::kNameBox.place));
     const QImage drawn = window.grab().toImage();
-    QCOMPARE(drawn.size(), (QSizeF(410, 252) * window.devicePixelRatioF()).toSize());
+    QCOMPARE(drawn.size(), (QSizeF(size) * window.devicePixelRatioF()).toSize());
 }
 
 void TestLegibility::levelBoxesReadOnADarkTheme() {

@@ -4,8 +4,10 @@
 #include "support/WindowDriving.h"
 #include "window/ColorStrip.h"
 #include "window/LevelSlider.h"
+#include "window/MainWindowLayout.h"
 
 #include <QGroupBox>
+#include <QHash>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -55,48 +57,34 @@ void TestMainWindow::controlsStandAtTheirPlaces_data() {
     QTest::addColumn<QString>("toolTip");
 
     const QString copyChoice = QStringLiteral(" Выбор для копирования в буфер обмена ");
-    auto row = [](const char* name, const char* container, QRect place, const QString& tip) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(container) << place
-                            << tip;
+    const QHash<QString, QString> toolTips = {
+        {"swatchView", QStringLiteral(" Стандартный набор цветов браузера ")},
+        {"paletteView", QStringLiteral(" Палитра цветов ")},
+        {"helpButton", QStringLiteral(" Кнопка для особо одарённых ")},
+        {"copyDecimalChoice", copyChoice},
+        {"decimalBox", QStringLiteral(" Десятичное значение цвета ")},
+        {"copyHexChoice", copyChoice},
+        {"hexBox", QStringLiteral(" Шестнадцатеричное значение цвета ")},
+        {"upperCaseButton", QStringLiteral(" Отображать в верхнем регистре ")},
+        {"lowerCaseButton", QStringLiteral(" Отображать в нижнем регистре ")},
+        {"copyNameChoice", copyChoice},
+        {"nameBox", QStringLiteral(" Текстовое значение цвета ")},
+        {"copyButton", QStringLiteral(" Копировать выбранное значение цвета в Буфер обмена ")},
+        {"redTrackBar", QStringLiteral(" Уровень красной составляющей цвета ")},
+        {"redLevelBox", QStringLiteral(" Уровень яркости КРАСНОЙ составляющей цвета ")},
+        {"greenTrackBar", QStringLiteral(" Уровень зелёной составляющей цвета ")},
+        {"blueTrackBar", QStringLiteral(" Уровень синей составляющей цвета ")},
+        {"colorStrip", QStringLiteral(" Пипетка: протяните к любому цвету на экране или щёлкните "
+                                      "и укажите его ")},
     };
-    row("viewFrame", "mainWindow", {6, 6, 258, 132}, {});
-    row("swatchViewChoice", "viewFrame", {6, 15, 70, 19}, {});
-    row("listViewChoice", "viewFrame", {84, 15, 76, 19}, {});
-    row("paletteViewChoice", "viewFrame", {168, 15, 64, 19}, {});
-    row("swatchView", "viewFrame", {7, 39, 244, 87},
-        QStringLiteral(" Стандартный набор цветов браузера "));
-    row("paletteView", "viewFrame", {8, 40, 243, 86}, QStringLiteral(" Палитра цветов "));
-    row("nameList", "viewFrame", {8, 41, 242, 82}, {});
-    row("helpButton", "mainWindow", {277, 18, 57, 19},
-        QStringLiteral(" Кнопка для особо одарённых "));
-    row("exitButton", "mainWindow", {340, 18, 57, 19}, {});
-    row("copyDecimalChoice", "mainWindow", {274, 44, 16, 16}, copyChoice);
-    row("decimalBox", "mainWindow", {291, 42, 106, 19},
-        QStringLiteral(" Десятичное значение цвета "));
-    row("copyHexChoice", "mainWindow", {274, 68, 16, 16}, copyChoice);
-    row("hexBox", "mainWindow", {291, 66, 88, 19},
-        QStringLiteral(" Шестнадцатеричное значение цвета "));
-    row("caseButtons", "mainWindow", {380, 66, 22, 23}, {});
-    row("upperCaseButton", "caseButtons", {1, 1, 16, 10},
-        QStringLiteral(" Отображать в верхнем регистре "));
-    row("lowerCaseButton", "caseButtons", {2, 10, 16, 10},
-        QStringLiteral(" Отображать в нижнем регистре "));
-    row("copyNameChoice", "mainWindow", {274, 92, 16, 16}, copyChoice);
-    row("nameBox", "mainWindow", {291, 90, 106, 19}, QStringLiteral(" Текстовое значение цвета "));
-    row("copyButton", "mainWindow", {276, 117, 121, 20},
-        QStringLiteral(" Копировать выбранное значение цвета в Буфер обмена "));
-    row("redTrackBar", "mainWindow", {4, 155, 364, 17},
-        QStringLiteral(" Уровень красной составляющей цвета "));
-    row("redLevelBox", "mainWindow", {370, 153, 25, 19},
-        QStringLiteral(" Уровень яркости КРАСНОЙ составляющей цвета "));
-    row("greenTrackBar", "mainWindow", {4, 174, 364, 17},
-        QStringLiteral(" Уровень зелёной составляющей цвета "));
-    row("greenLevelBox", "mainWindow", {370, 171, 25, 19}, {});
-    row("blueTrackBar", "mainWindow", {4, 192, 364, 17},
-        QStringLiteral(" Уровень синей составляющей цвета "));
-    row("blueLevelBox", "mainWindow", {370, 189, 25, 19}, {});
-    row("colorStrip", "mainWindow", {-2, 213, 414, 41},
-        QStringLiteral(" Пипетка: протяните к любому цвету на экране или щёлкните и укажите его "));
+    // Every control of the layout; the rest have no tooltip.
+    for (const layout::Control& control : layout::kControls) {
+        const QString name = objectNameOf(control);
+        QTest::newRow(qPrintable(name))
+            << name
+            << QString::fromLatin1(control.container.data(), qsizetype(control.container.size()))
+            << twips::toPixels(control.place) << toolTips.value(name);
+    }
 }
 
 void TestMainWindow::controlsStandAtTheirPlaces() {
