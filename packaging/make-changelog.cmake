@@ -2,6 +2,7 @@
 #
 # Each release heading "## <version> (<YYYY-MM-DD>)" becomes one entry; its list items
 # ("- text", continued on lines indented by two blanks) become the entry's "* text" lines.
+# What stands above the first release, under "## Unreleased", is in no release yet.
 #
 # cmake -DINPUT=CHANGELOG.md -DOUTPUT=changelog -DPACKAGE=tonarik \
 #       -DMAINTAINER="Name <address>" -P make-changelog.cmake
@@ -42,7 +43,7 @@ foreach(line IN LISTS lines)
         list(GET months ${month_index} month_name)
         string(APPEND text "${trailer}${PACKAGE} (${version}) unstable; urgency=medium\n\n")
         set(trailer "\n -- ${MAINTAINER}  ${weekday}, ${day} ${month_name} ${year} 00:00:00 +0000\n\n")
-    elseif(line MATCHES "^- (.*)$")
+    elseif(line MATCHES "^- (.*)$" AND NOT trailer STREQUAL "")
         string(APPEND text "  * ${CMAKE_MATCH_1}\n")
     elseif(line MATCHES "^  (.*)$" AND NOT trailer STREQUAL "")
         string(APPEND text "    ${CMAKE_MATCH_1}\n")
