@@ -36,6 +36,7 @@ protected:
 private:
     // Every pixel of the view: the frame, and the picture clipped to the drawing area.
     void paintView(QPainter& painter);
+    void paintPicture(QPainter& painter) const;
 
     QImage m_picture;
 };

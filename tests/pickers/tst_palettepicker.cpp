@@ -119,23 +119,40 @@ void TestPalettePicker::onlyThePressedPointIsPicked() {
 }
 
 void TestPalettePicker::anyPointPicksThePixelShownThere_data() {
-    QTest::addColumn<bool>("fractional");
-    QTest::newRow("whole logical points, as a test tool sends them") << false;
-    QTest::newRow("points between them, as a pointer at a fractional scale gives them") << true;
+    QTest::addColumn<QList<QPointF>>("points");
+
+    // At a fractional screen scale a logical pixel covers parts of several device pixels, and
+    // the pick must be the one under the pointer, up to the edges of the drawing area, where a
+    // device pixel may lie half on the frame.
+    QRandomGenerator random(20261222);
+    const QRectF area(QPointF(kFrameWidth, kFrameWidth), QSizeF(kPicture));
+    QList<QPointF> whole;
+    QList<QPointF> between;
+    for (int i = 0; i < 300; ++i) {
+        const QPointF point(area.left() + random.bounded(area.width()),
+                            area.top() + random.bounded(area.height()));
+        whole << QPointF(qFloor(point.x()), qFloor(point.y()));
+        between << point;
+    }
+    QList<QPointF> edges;
+    for (const qreal in : {0.05, 0.3, 0.45, 0.6, 0.9}) {
+        for (int i = 0; i < 20; ++i) {
+            const qreal across = area.left() + random.bounded(area.width());
+            const qreal down = area.top() + random.bounded(area.height());
+            edges << QPointF(area.left() + in, down) << QPointF(area.right() - in, down)
+                  << QPointF(across, area.top() + in) << QPointF(across, area.bottom() - in);
+        }
+    }
+    QTest::newRow("whole logical points, as a test tool sends them") << whole;
+    QTest::newRow("points between them, as a pointer at a fractional scale gives them") << between;
+    QTest::newRow("points along the edges of the drawing area") << edges;
 }
 
 void TestPalettePicker::anyPointPicksThePixelShownThere() {
-    QFETCH(bool, fractional);
+    QFETCH(QList<QPointF>, points);
 
-    // At a fractional screen scale a logical pixel covers parts of several device pixels, and
-    // the pick must be the one under the pointer, up to the edges of the drawing area.
-    QRandomGenerator random(20261222);
-    const QRectF area = m_palette->contentsRect();
-    for (int i = 0; i < 300; ++i) {
-        QPointF point(area.left() + random.bounded(area.width()),
-                      area.top() + random.bounded(area.height()));
-        if (!fractional)
-            point = QPointF(qFloor(point.x()), qFloor(point.y()));
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const QPointF point = points[i];
         const QRgb shown = shownAt(m_palette.get(), point);
         clickAtPoint(m_palette.get(), point, i % 2 ? Qt::LeftButton : Qt::RightButton);
         QCOMPARE(m_picks->count(), i + 1);

@@ -226,7 +226,7 @@ void TestMainWindow::helpButtonHoldsTheFocusAndTabFollowsTheOrder() {
     QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
     QCOMPARE(QApplication::focusWidget(), ui().helpButton);
 
-    // The order of the controls that take the focus; frames and picture boxes do not. The list
+    // The order of the controls that take the focus; frames and picture views do not. The list
     // takes its place in the order once it has been made, when it is first shown.
     QStringList expected = {"helpButton",        "redTrackBar",
                             "greenTrackBar",     "blueTrackBar",
