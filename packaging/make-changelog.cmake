@@ -1,8 +1,8 @@
 # Writes a Debian changelog from the project's CHANGELOG.md.
 #
 # Each release heading "## <version> (<YYYY-MM-DD>)" becomes one entry; its list items
-# ("- text", continued on lines indented by two blanks) become the entry's "* text" lines.
-# What stands above the first release, under "## Unreleased", is in no release yet.
+# ("- text", continued on lines indented by two blanks) become the entry's "* text" lines. What
+# stands under any other heading, such as "## Unreleased", is no release and is left out.
 #
 # cmake -DINPUT=CHANGELOG.md -DOUTPUT=changelog -DPACKAGE=tonarik \
 #       -DMAINTAINER="Name <address>" -P make-changelog.cmake
@@ -31,9 +31,11 @@ set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 
 set(text "")
 set(trailer "")
+set(in_release FALSE)
 file(STRINGS "${INPUT}" lines ENCODING UTF-8)
 foreach(line IN LISTS lines)
     if(line MATCHES "^## ([^ ]+) \\(([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])\\)$")
+        set(in_release TRUE)
         set(version "${CMAKE_MATCH_1}")
         set(year "${CMAKE_MATCH_2}")
         math(EXPR month "${CMAKE_MATCH_3}")
@@ -43,9 +45,13 @@ foreach(line IN LISTS lines)
         list(GET months ${month_index} month_name)
         string(APPEND text "${trailer}${PACKAGE} (${version}) unstable; urgency=medium\n\n")
         set(trailer "\n -- ${MAINTAINER}  ${weekday}, ${day} ${month_name} ${year} 00:00:00 +0000\n\n")
-    elseif(line MATCHES "^- (.*)$" AND NOT trailer STREQUAL "")
+    elseif(line MATCHES "^## ")
+        set(in_release FALSE)
+    elseif(NOT in_release)
+        continue()
+    elseif(line MATCHES "^- (.*)$")
         string(APPEND text "  * ${CMAKE_MATCH_1}\n")
-    elseif(line MATCHES "^  (.*)$" AND NOT trailer STREQUAL "")
+    elseif(line MATCHES "^  (.*)$")
         string(APPEND text "    ${CMAKE_MATCH_1}\n")
     endif()
 endforeach()
