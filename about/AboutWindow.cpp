@@ -3,9 +3,9 @@
 #include "AboutLayout.h"
 #include "AboutTexts.h"
 #include "LinkColor.h"
+#include "Placed.h"
 #include "about/AboutSettings.h"
 #include "assets/Assets.h"
-#include "platform/Placed.h"
 #include "platform/TextFit.h"
 
 #include <QApplication>
@@ -90,7 +90,6 @@ void shrinkUntilTheLinesFit(QWidget* container, const QLabel* label, int room) {
 
 AboutWindow::AboutWindow()
     : QWidget(nullptr, kWindowFlags) {
-    using platform::placed;
     using twips::toPixels;
 
     setObjectName(QStringLiteral("aboutWindow"));

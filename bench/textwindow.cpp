@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
 
     QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
-    window.setFixedSize(twips::toPixels(layout::kWindow).size());
+    window.setFixedSize(twips::toPixels(layout::kWindow.place).size());
     new QLabel(QStringLiteral("Тонарик ver. 2.0"), &window);
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     window.show();

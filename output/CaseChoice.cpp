@@ -1,20 +1,17 @@
 #include "CaseChoice.h"
 
-#include "platform/ButtonChoice.h"
+#include "color/ColorText.h"
 
-#include <QAbstractButton>
+#include <QButtonGroup>
 
 namespace output {
 
-CaseChoice::CaseChoice(QAbstractButton* upperCase, QAbstractButton* lowerCase, QObject* parent)
-    : QObject(parent)
-    , m_buttons{upperCase, lowerCase} {
-    platform::makeButtonChoice(
-        this, m_buttons, [this](std::size_t place) { emit caseChosen(color::LetterCase(place)); });
-}
-
-void CaseChoice::show(color::LetterCase letterCase) {
-    m_buttons[std::size_t(letterCase)]->setChecked(true);
+QButtonGroup* makeCaseChoice(QAbstractButton* upperCase, QAbstractButton* lowerCase,
+                             QObject* parent) {
+    auto* group = new QButtonGroup(parent);
+    group->addButton(upperCase, int(color::LetterCase::Upper));
+    group->addButton(lowerCase, int(color::LetterCase::Lower));
+    return group;
 }
 
 } // namespace output

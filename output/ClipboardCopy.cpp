@@ -1,6 +1,8 @@
 #include "ClipboardCopy.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace output {
 
@@ -13,8 +15,9 @@ ClipboardCopy::ClipboardCopy(QAbstractButton* copyButton, std::function<QString(
 
 void ClipboardCopy::copy() {
     const QString text = m_chosenText();
-    m_clipboard.clear();
-    m_clipboard.putText(text);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
 }
 
 } // namespace output

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/Clipboard.h"
-
 #include <QObject>
 
 #include <functional>
@@ -10,8 +8,10 @@ class QAbstractButton;
 
 namespace output {
 
-// "Копировать": puts the chosen readout on the clipboard, exactly as its box shows it. The
-// clipboard is cleared first, so that it holds that one plain text and nothing else.
+// "Копировать": puts the chosen readout on the system clipboard, exactly as its box shows it.
+// The clipboard is cleared first, so that it holds that one plain text and nothing else; on X11
+// Qt offers it as UTF-8, so Cyrillic letters arrive intact. What the clipboard holds outlives
+// the program only where a clipboard manager takes it over at exit.
 class ClipboardCopy : public QObject {
     Q_OBJECT
 
@@ -24,7 +24,6 @@ private:
     void copy();
 
     std::function<QString()> m_chosenText;
-    platform::Clipboard m_clipboard;
 };
 
 } // namespace output

@@ -1,21 +1,18 @@
 #include "CopyChoice.h"
 
-#include "platform/ButtonChoice.h"
+#include "Readout.h"
 
-#include <QAbstractButton>
+#include <QButtonGroup>
 
 namespace output {
 
-CopyChoice::CopyChoice(QAbstractButton* decimal, QAbstractButton* hex, QAbstractButton* name,
-                       QObject* parent)
-    : QObject(parent)
-    , m_buttons{decimal, hex, name} {
-    platform::makeButtonChoice(this, m_buttons,
-                               [this](std::size_t place) { emit choiceMade(Readout(place)); });
-}
-
-void CopyChoice::show(Readout readout) {
-    m_buttons[std::size_t(readout)]->setChecked(true);
+QButtonGroup* makeCopyChoice(QAbstractButton* decimal, QAbstractButton* hex, QAbstractButton* name,
+                             QObject* parent) {
+    auto* group = new QButtonGroup(parent);
+    group->addButton(decimal, int(Readout::Decimal));
+    group->addButton(hex, int(Readout::Hex));
+    group->addButton(name, int(Readout::Name));
+    return group;
 }
 
 } // namespace output

@@ -1,33 +1,17 @@
 #pragma once
 
-#include "Readout.h"
-
-#include <QObject>
-
-#include <array>
-
 class QAbstractButton;
+class QButtonGroup;
+class QObject;
 
 namespace output {
 
-// The three small circles left of the decimal, hex and name boxes: which readout the copy
-// takes. They form a group of their own with exactly one selected; a click on one tells the
-// choice.
-class CopyChoice : public QObject {
-    Q_OBJECT
-
-public:
-    CopyChoice(QAbstractButton* decimal, QAbstractButton* hex, QAbstractButton* name,
-               QObject* parent = nullptr);
-
-    // Shows a choice without telling of it.
-    void show(Readout readout);
-
-signals:
-    void choiceMade(Readout readout);
-
-private:
-    std::array<QAbstractButton*, 3> m_buttons;
-};
+// The three small circles left of the decimal, hex and name boxes, which choose the readout
+// the copy takes. They become a group of their own with exactly one selected, each with its
+// Readout as its id. The group's idClicked tells the readout chosen at every click of the
+// user's, also on the circle already selected, and at every arrow key that moves the selection;
+// selecting a circle from code tells nothing.
+QButtonGroup* makeCopyChoice(QAbstractButton* decimal, QAbstractButton* hex, QAbstractButton* name,
+                             QObject* parent);
 
 } // namespace output

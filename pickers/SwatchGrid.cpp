@@ -4,6 +4,9 @@
 #include "SwatchGridLayout.h"
 #include "platform/Twips.h"
 
+#include <QMouseEvent>
+#include <QPainter>
+
 #include <array>
 
 namespace pickers {
@@ -23,13 +26,8 @@ constexpr auto kAreaRects = [] {
 } // namespace
 
 SwatchGrid::SwatchGrid(QWidget* parent)
-    : PictureBox(Border::Sunken, parent) {
-    connect(this, &PictureBox::pressed, this, &SwatchGrid::press);
-    connect(this, &PictureBox::released, this, &SwatchGrid::release);
-}
-
-void SwatchGrid::paintPicture(QPainter& painter) const {
-    paintSwatchCells(painter);
+    : QFrame(parent) {
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
 }
 
 QRect SwatchGrid::areaRect(int number) {
@@ -47,18 +45,38 @@ int SwatchGrid::areaAt(QPoint point) {
     return 0;
 }
 
-void SwatchGrid::press(QPointF point, Qt::MouseButton button) {
-    if (button == Qt::LeftButton)
-        m_pressedArea = areaAt(point.toPoint());
+void SwatchGrid::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = contentsRect();
+    painter.setClipRect(area);
+    painter.fillRect(area, Qt::white);
+    painter.translate(area.topLeft());
+    paintSwatchCells(painter);
 }
 
-void SwatchGrid::release(QPointF point, Qt::MouseButton button) {
-    if (button != Qt::LeftButton || m_pressedArea == 0)
+QPoint SwatchGrid::inDrawingArea(QPointF position) const {
+    return (position - QPointF(contentsRect().topLeft())).toPoint();
+}
+
+void SwatchGrid::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    // A press on the frame belongs to the view but presses no area.
+    m_pressedArea = contentsRect().contains(event->position().toPoint())
+                        ? areaAt(inDrawingArea(event->position()))
+                        : 0;
+}
+
+void SwatchGrid::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton || m_pressedArea == 0)
         return;
     const int pressed = m_pressedArea;
     m_pressedArea = 0;
     // The click belongs to the area pressed, and counts where the release is on it too.
-    if (areaRect(pressed).contains(point.toPoint()))
+    if (areaRect(pressed).contains(inDrawingArea(event->position())))
         emit colorPicked(areaColor(pressed));
 }
 

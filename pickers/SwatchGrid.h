@@ -1,21 +1,24 @@
 #pragma once
 
 #include "color/ColorValue.h"
-#include "platform/PictureBox.h"
+
+#include <QFrame>
 
 namespace pickers {
 
-// The swatch view: the swatch bitmap in its picture box, with 140 click areas over its cells,
-// a little larger than the cells so that neighbours overlap; where two overlap, the later one
-// lies in front. A click of the left button on an area (a press on it, and the release on it
-// too) picks the area's colour; a click where no area lies picks nothing.
-class SwatchGrid : public platform::PictureBox {
+// The swatch view: a sunken frame two pixels wide round its drawing area, which shows the swatch
+// bitmap from its top-left corner on white, with 140 click areas over its cells, a little larger
+// than the cells so that neighbours overlap; where two overlap, the later one lies in front. A
+// click of the left button on an area (a press on it, and the release on it too) picks the
+// area's colour; a click where no area lies, or on the frame, picks nothing.
+class SwatchGrid : public QFrame {
     Q_OBJECT
 
 public:
     explicit SwatchGrid(QWidget* parent = nullptr);
 
-    // Area 1 to 140, in logical pixels of the drawing area; parts may reach past its edges.
+    // Area 1 to 140, in logical pixels of the drawing area (whose top-left corner is that of
+    // contentsRect()); parts may reach past its edges.
     static QRect areaRect(int number);
     static color::ColorValue areaColor(int number);
 
@@ -27,11 +30,13 @@ signals:
     void colorPicked(color::ColorValue value);
 
 protected:
-    void paintPicture(QPainter& painter) const override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void press(QPointF point, Qt::MouseButton button);
-    void release(QPointF point, Qt::MouseButton button);
+    // A point of the view in the drawing area's coordinates.
+    QPoint inDrawingArea(QPointF position) const;
 
     int m_pressedArea = 0;
 };

@@ -1,21 +1,16 @@
 #include "ViewChoice.h"
 
-#include "platform/ButtonChoice.h"
-
-#include <QAbstractButton>
+#include <QButtonGroup>
 
 namespace pickers {
 
-ViewChoice::ViewChoice(QAbstractButton* swatches, QAbstractButton* list, QAbstractButton* palette,
-                       QObject* parent)
-    : QObject(parent)
-    , m_buttons{swatches, list, palette} {
-    platform::makeButtonChoice(this, m_buttons,
-                               [this](std::size_t place) { emit viewChosen(View(place)); });
-}
-
-void ViewChoice::show(View view) {
-    m_buttons[std::size_t(view)]->setChecked(true);
+QButtonGroup* makeViewChoice(QAbstractButton* swatches, QAbstractButton* list,
+                             QAbstractButton* palette, QObject* parent) {
+    auto* group = new QButtonGroup(parent);
+    group->addButton(swatches, int(View::Swatches));
+    group->addButton(list, int(View::List));
+    group->addButton(palette, int(View::Palette));
+    return group;
 }
 
 } // namespace pickers

@@ -1,33 +1,19 @@
 #pragma once
 
-#include <QObject>
-
-#include <array>
-
 class QAbstractButton;
+class QButtonGroup;
+class QObject;
 
 namespace pickers {
 
-// "цветовой", "текстовый" and "палитра": the three buttons that choose which of the three views
-// sharing one place is shown. They form a group of their own with exactly one selected; a click
-// on one tells the choice, also when it was already selected.
-class ViewChoice : public QObject {
-    Q_OBJECT
+// The three views that share one place in the window, in the order of their buttons.
+enum class View { Swatches, List, Palette };
 
-public:
-    enum class View { Swatches, List, Palette };
-
-    ViewChoice(QAbstractButton* swatches, QAbstractButton* list, QAbstractButton* palette,
-               QObject* parent = nullptr);
-
-    // Shows a choice without telling of it.
-    void show(View view);
-
-signals:
-    void viewChosen(View view);
-
-private:
-    std::array<QAbstractButton*, 3> m_buttons;
-};
+// "цветовой", "текстовый" and "палитра": the buttons become a group of their own, with exactly
+// one selected, each with its view as its id. The group's idClicked tells the view chosen at
+// every click of the user's, also on the button already selected, and at every arrow key that
+// moves the selection within the group; selecting a button from code tells nothing.
+QButtonGroup* makeViewChoice(QAbstractButton* swatches, QAbstractButton* list,
+                             QAbstractButton* palette, QObject* parent);
 
 } // namespace pickers

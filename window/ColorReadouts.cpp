@@ -1,9 +1,9 @@
 #include "ColorReadouts.h"
 
+#include "ColorStrip.h"
+#include "LevelSlider.h"
 #include "color/ColorNameTable.h"
-#include "platform/PictureBox.h"
-#include "platform/TextBox.h"
-#include "platform/TrackBar.h"
+#include "output/ReadoutBox.h"
 
 namespace {
 
@@ -21,9 +21,10 @@ ColorReadouts::ColorReadouts(const MainWindowControls& ui)
     : m_ui(ui) {}
 
 void ColorReadouts::applyTrackBars() {
-    m_shown.value = color::compose(static_cast<color::ColorLevel>(m_ui.redTrackBar->position()),
-                                   static_cast<color::ColorLevel>(m_ui.greenTrackBar->position()),
-                                   static_cast<color::ColorLevel>(m_ui.blueTrackBar->position()));
+    m_shown.value =
+        color::compose(static_cast<color::ColorLevel>(m_ui.redTrackBar->sliderPosition()),
+                       static_cast<color::ColorLevel>(m_ui.greenTrackBar->sliderPosition()),
+                       static_cast<color::ColorLevel>(m_ui.blueTrackBar->sliderPosition()));
     showLevels();
     refreshReadouts();
 }
@@ -80,9 +81,9 @@ void ColorReadouts::refreshReadouts() {
 }
 
 void ColorReadouts::setTrackBars(color::ColorValue value) {
-    m_ui.redTrackBar->setPosition(color::redOf(value));
-    m_ui.greenTrackBar->setPosition(color::greenOf(value));
-    m_ui.blueTrackBar->setPosition(color::blueOf(value));
+    m_ui.redTrackBar->setValue(color::redOf(value));
+    m_ui.greenTrackBar->setValue(color::greenOf(value));
+    m_ui.blueTrackBar->setValue(color::blueOf(value));
 }
 
 void ColorReadouts::showLevels() {
@@ -92,7 +93,7 @@ void ColorReadouts::showLevels() {
 }
 
 void ColorReadouts::paintStrip() {
-    m_ui.colorStrip->setBackgroundColor(m_shown.value);
+    m_ui.colorStrip->setColor(m_shown.value);
 }
 
 void ColorReadouts::showHexCode() {

@@ -47,7 +47,7 @@ private:
     // show, or no name where it has none.
     void refreshReadouts();
 
-    // Moves the three track bars to the colour's levels; setting them from here raises no scroll.
+    // Moves the three track bars to the colour's levels; setting them from here tells of no move.
     void setTrackBars(color::ColorValue value);
     void showLevels();
     void paintStrip();

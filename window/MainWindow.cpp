@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "ColorStrip.h"
+#include "LevelSlider.h"
 #include "MainWindowLayout.h"
 #include "about/AboutBox.h"
 #include "assets/Assets.h"
@@ -12,25 +14,43 @@
 #include "pickers/PalettePicker.h"
 #include "pickers/SwatchGrid.h"
 #include "pickers/ViewChoice.h"
-#include "platform/Clipboard.h"
-#include "platform/Note.h"
-#include "platform/PictureBox.h"
-#include "platform/TrackBar.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QToolTip>
+
+namespace {
+
+constexpr int kNoteMilliseconds = 4000;
+
+// A short note over a control, in the look of a tooltip, that blocks nothing and goes by itself
+// after a few seconds or at the next click: what the window says when a gesture could not do
+// what was asked.
+void showNote(QWidget* over, const QString& text) {
+    QToolTip::showText(over->mapToGlobal(over->rect().center()), text, over, {}, kNoteMilliseconds);
+}
+
+// Selects the button of a choice without telling of it.
+template <typename Choice>
+void showChoice(QButtonGroup* group, Choice choice) {
+    group->button(int(choice))->setChecked(true);
+}
+
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
-    setObjectName(QStringLiteral("mainWindow"));
+    setObjectName(objectNameOf(layout::kWindow));
     setWindowTitle(QStringLiteral("Тонарик ver. " TONARIK_VERSION_MAJOR_MINOR));
     setWindowIcon(assets::windowIcon());
-    setFixedSize(twips::toPixels(layout::kWindow).size());
+    setFixedSize(twips::toPixels(layout::kWindow.place).size());
     // Every move over the bare surface is seen, with a button held or not.
     setMouseTracking(true);
 
@@ -45,30 +65,32 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::wireControls() {
-    auto* viewChoice = new pickers::ViewChoice(m_ui.swatchViewChoice, m_ui.listViewChoice,
-                                               m_ui.paletteViewChoice, this);
-    viewChoice->show(pickers::ViewChoice::View::Swatches);
-    showView(pickers::ViewChoice::View::Swatches);
-    connect(viewChoice, &pickers::ViewChoice::viewChosen, this, &MainWindow::showView);
+    QButtonGroup* viewChoice = pickers::makeViewChoice(m_ui.swatchViewChoice, m_ui.listViewChoice,
+                                                       m_ui.paletteViewChoice, this);
+    showChoice(viewChoice, pickers::View::Swatches);
+    showView(pickers::View::Swatches);
+    connect(viewChoice, &QButtonGroup::idClicked, this,
+            [this](int view) { showView(pickers::View(view)); });
     connect(m_ui.swatchView, &pickers::SwatchGrid::colorPicked, this,
             [this](color::ColorValue value) { m_readouts.showPick(value); });
     connect(m_ui.paletteView, &pickers::PalettePicker::colorPicked, this,
             [this](color::ColorValue value) { m_readouts.showPickThroughTrackBars(value); });
-    for (platform::TrackBar* bar : {m_ui.redTrackBar, m_ui.greenTrackBar, m_ui.blueTrackBar})
-        connect(bar, &platform::TrackBar::scrolled, this, [this] { m_readouts.applyTrackBars(); });
+    for (LevelSlider* bar : {m_ui.redTrackBar, m_ui.greenTrackBar, m_ui.blueTrackBar})
+        connect(bar, &LevelSlider::movedByUser, this, [this] { m_readouts.applyTrackBars(); });
     wireEyedropper();
     // Ctrl+V and Shift+Insert, wherever the focus is in the window.
     new QShortcut(QKeySequence::Paste, this, this, &MainWindow::pasteColor);
 
-    auto* caseChoice = new output::CaseChoice(m_ui.upperCaseButton, m_ui.lowerCaseButton, this);
-    caseChoice->show(shownColor().letterCase);
-    connect(caseChoice, &output::CaseChoice::caseChosen, this,
-            [this](color::LetterCase letterCase) { m_readouts.setLetterCase(letterCase); });
-    auto* copyChoice = new output::CopyChoice(m_ui.copyDecimalChoice, m_ui.copyHexChoice,
-                                              m_ui.copyNameChoice, this);
-    copyChoice->show(shownColor().copyChoice);
-    connect(copyChoice, &output::CopyChoice::choiceMade, this,
-            [this](output::Readout readout) { m_readouts.setCopyChoice(readout); });
+    QButtonGroup* caseChoice =
+        output::makeCaseChoice(m_ui.upperCaseButton, m_ui.lowerCaseButton, this);
+    showChoice(caseChoice, shownColor().letterCase);
+    connect(caseChoice, &QButtonGroup::idClicked, this,
+            [this](int letterCase) { m_readouts.setLetterCase(color::LetterCase(letterCase)); });
+    QButtonGroup* copyChoice = output::makeCopyChoice(m_ui.copyDecimalChoice, m_ui.copyHexChoice,
+                                                      m_ui.copyNameChoice, this);
+    showChoice(copyChoice, shownColor().copyChoice);
+    connect(copyChoice, &QButtonGroup::idClicked, this,
+            [this](int readout) { m_readouts.setCopyChoice(output::Readout(readout)); });
     new output::ClipboardCopy(
         m_ui.copyButton, [this] { return m_readouts.chosenText(); }, this);
 
@@ -81,37 +103,35 @@ void MainWindow::wireControls() {
 void MainWindow::wireEyedropper() {
     // While picking, the strip shows the colour under the pointer; the readouts follow only the
     // pick, which goes through the track bars as a palette press does.
-    auto* eyedropper = new pickers::Eyedropper(m_ui.colorStrip->drawingArea(), this);
+    auto* eyedropper = new pickers::Eyedropper(m_ui.colorStrip, this);
     connect(eyedropper, &pickers::Eyedropper::colorHovered, this,
-            [this](color::ColorValue value) { m_ui.colorStrip->setBackgroundColor(value); });
+            [this](color::ColorValue value) { m_ui.colorStrip->setColor(value); });
     connect(eyedropper, &pickers::Eyedropper::pickEnded, this,
-            [this] { m_ui.colorStrip->setBackgroundColor(shownColor().value); });
+            [this] { m_ui.colorStrip->setColor(shownColor().value); });
     connect(eyedropper, &pickers::Eyedropper::colorPicked, this,
             [this](color::ColorValue value) { m_readouts.showPickThroughTrackBars(value); });
     connect(eyedropper, &pickers::Eyedropper::unavailable, this, [this] {
-        platform::showNote(m_ui.colorStrip,
-                           QStringLiteral(" Выбор цвета с экрана здесь недоступен "));
+        showNote(m_ui.colorStrip, QStringLiteral(" Выбор цвета с экрана здесь недоступен "));
     });
 }
 
 void MainWindow::pasteColor() {
     // A pasted colour is picked as a swatch picks it; a text that holds none, or a translucent
     // one, changes nothing and says which.
-    const QByteArray text = platform::Clipboard().text().toUtf8();
+    const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
     const color::PastedColor pasted =
         color::colorFromText(std::string_view(text.constData(), std::size_t(text.size())));
     if (pasted.outcome == color::PasteOutcome::Color)
         m_readouts.showPick(pasted.value);
     else if (pasted.outcome == color::PasteOutcome::Translucent)
-        platform::showNote(m_ui.colorStrip,
-                           QStringLiteral(" Прозрачный цвет не выбран: Тонарик "
-                                          "показывает только непрозрачные цвета "));
+        showNote(m_ui.colorStrip, QStringLiteral(" Прозрачный цвет не выбран: Тонарик "
+                                                 "показывает только непрозрачные цвета "));
     else
-        platform::showNote(m_ui.colorStrip, QStringLiteral(" В буфере обмена нет цвета "));
+        showNote(m_ui.colorStrip, QStringLiteral(" В буфере обмена нет цвета "));
 }
 
-void MainWindow::showView(pickers::ViewChoice::View view) {
-    using View = pickers::ViewChoice::View;
+void MainWindow::showView(pickers::View view) {
+    using pickers::View;
     // The palette first, then the swatches, then the list; the one chosen is shown.
     m_ui.paletteView->setVisible(view == View::Palette);
     m_ui.swatchView->setVisible(view == View::Swatches);

@@ -39,7 +39,7 @@ private:
     void pasteColor();
     // Shows the view chosen and hides the other two; switching touches no colour or readout,
     // and a view keeps what it holds while hidden.
-    void showView(pickers::ViewChoice::View view);
+    void showView(pickers::View view);
     // The list is made when it is first shown: a start without it is lighter and quicker.
     void makeNameList();
     // Brings every readout into line with the start positions of the track bars.

@@ -1,6 +1,7 @@
 #pragma once
 
 class QAbstractButton;
+class QString;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -12,11 +13,16 @@ class PalettePicker;
 class SwatchGrid;
 } // namespace pickers
 
-namespace platform {
-class PictureBox;
-class TextBox;
-class TrackBar;
-} // namespace platform
+namespace output {
+class ReadoutBox;
+} // namespace output
+
+namespace layout {
+struct Control;
+} // namespace layout
+
+class ColorStrip;
+class LevelSlider;
 
 // Every control of the main window, under the name it carries as its object name as well.
 struct MainWindowControls {
@@ -34,25 +40,28 @@ struct MainWindowControls {
     QPushButton* helpButton = nullptr;
     QPushButton* exitButton = nullptr;
     QRadioButton* copyDecimalChoice = nullptr;
-    platform::TextBox* decimalBox = nullptr;
+    output::ReadoutBox* decimalBox = nullptr;
     QRadioButton* copyHexChoice = nullptr;
-    platform::TextBox* hexBox = nullptr;
+    output::ReadoutBox* hexBox = nullptr;
     QWidget* caseButtons = nullptr;
     QPushButton* upperCaseButton = nullptr;
     QPushButton* lowerCaseButton = nullptr;
     QRadioButton* copyNameChoice = nullptr;
-    platform::TextBox* nameBox = nullptr;
+    output::ReadoutBox* nameBox = nullptr;
     QPushButton* copyButton = nullptr;
 
     // The level controls and the colour strip.
-    platform::TrackBar* redTrackBar = nullptr;
-    platform::TextBox* redLevelBox = nullptr;
-    platform::TrackBar* greenTrackBar = nullptr;
-    platform::TextBox* greenLevelBox = nullptr;
-    platform::TrackBar* blueTrackBar = nullptr;
-    platform::TextBox* blueLevelBox = nullptr;
-    platform::PictureBox* colorStrip = nullptr;
+    LevelSlider* redTrackBar = nullptr;
+    output::ReadoutBox* redLevelBox = nullptr;
+    LevelSlider* greenTrackBar = nullptr;
+    output::ReadoutBox* greenLevelBox = nullptr;
+    LevelSlider* blueTrackBar = nullptr;
+    output::ReadoutBox* blueLevelBox = nullptr;
+    ColorStrip* colorStrip = nullptr;
 };
+
+// The object name a control of the layout goes by.
+QString objectNameOf(const layout::Control& control);
 
 // Creates the controls inside the main window, each at its place with its static settings and
 // the name a screen reader says, but for the list, and sets the tab order. Behaviour is wired

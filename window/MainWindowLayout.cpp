@@ -1,17 +1,16 @@
 #include "MainWindowLayout.h"
 
+#include "ColorStrip.h"
+#include "LevelSlider.h"
 #include "MainWindowControls.h"
 #include "color/ColorNameTable.h"
+#include "output/ReadoutBox.h"
 #include "pickers/NamedColorEntries.h"
 #include "pickers/NamedColorList.h"
 #include "pickers/PalettePicker.h"
 #include "pickers/SwatchGrid.h"
 #include "platform/ColorConvert.h"
-#include "platform/PictureBox.h"
-#include "platform/Placed.h"
-#include "platform/TextBox.h"
 #include "platform/TextFit.h"
-#include "platform/TrackBar.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -25,31 +24,33 @@
 
 namespace {
 
-using platform::PictureBox;
-using platform::TextBox;
-using platform::TrackBar;
+using output::ReadoutBox;
 using twips::toPixels;
 
-template <typename Control>
-Control* placedControl(Control* control, const char* name, twips::Place place,
-                       const QString& toolTip = {}, const QString& spokenName = {}) {
+// Puts a new control at its place in its container, under its name, with its tooltip.
+template <typename Widget>
+Widget* placedControl(Widget* widget, const layout::Control& control, const QString& toolTip = {},
+                      const QString& spokenName = {}) {
+    widget->setObjectName(objectNameOf(control));
+    widget->setGeometry(toPixels(control.place));
+    widget->setToolTip(toolTip);
     // Presses, moves and releases over a control belong to it; only the bare surface of the
     // window takes them for dragging.
-    control->setAttribute(Qt::WA_NoMousePropagation);
+    widget->setAttribute(Qt::WA_NoMousePropagation);
     // What a screen reader says for a control that shows no text of its own to say.
     if (!spokenName.isEmpty())
-        control->setAccessibleName(spokenName);
-    return platform::placed(control, name, toPixels(place), toolTip);
+        widget->setAccessibleName(spokenName);
+    return widget;
 }
 
-TextBox* readout(QWidget* parent, const char* name, twips::Place place, const QString& toolTip,
-                 const QString& spokenName) {
-    return placedControl(new TextBox(QString(), parent), name, place, toolTip, spokenName);
+ReadoutBox* readout(QWidget* parent, const layout::Control& control, const QString& toolTip,
+                    const QString& spokenName) {
+    return placedControl(new ReadoutBox(parent), control, toolTip, spokenName);
 }
 
-TextBox* levelBox(QWidget* parent, const char* name, twips::Place place,
-                  color::ColorValue background, const QString& toolTip, const QString& spokenName) {
-    auto* box = readout(parent, name, place, toolTip, spokenName);
+ReadoutBox* levelBox(QWidget* parent, const layout::Control& control, color::ColorValue background,
+                     const QString& toolTip, const QString& spokenName) {
+    auto* box = readout(parent, control, toolTip, spokenName);
     box->setMaxLength(layout::kLevelTextMaxLength);
     box->useWholeWidth();
     // The channel's background stays whatever the desktop's theme, so its digits keep the
@@ -62,38 +63,41 @@ TextBox* levelBox(QWidget* parent, const char* name, twips::Place place,
     return box;
 }
 
-TrackBar* trackBar(QWidget* parent, const char* name, twips::Place place, int position,
-                   const QString& toolTip) {
+LevelSlider* trackBar(QWidget* parent, const layout::Control& control, int position,
+                      const QString& toolTip) {
     // The tooltip says what the track bar sets; a screen reader says the same.
-    auto* bar = placedControl(new TrackBar(parent), name, place, toolTip);
+    auto* bar = placedControl(new LevelSlider(parent), control, toolTip);
     bar->setAccessibleName(toolTip.trimmed());
     bar->setRange(layout::kLevelMin, layout::kLevelMax);
     bar->setSingleStep(layout::kArrowStep);
     bar->setPageStep(layout::kPageStep);
-    bar->setPosition(position);
+    bar->setValue(position);
     return bar;
 }
 
-QRadioButton* optionButton(QWidget* parent, const char* name, twips::Place place,
-                           const QString& caption, const QString& toolTip = {},
-                           const QString& spokenName = {}) {
-    return placedControl(new QRadioButton(caption, parent), name, place, toolTip, spokenName);
+QRadioButton* optionButton(QWidget* parent, const layout::Control& control, const QString& caption,
+                           const QString& toolTip = {}, const QString& spokenName = {}) {
+    return placedControl(new QRadioButton(caption, parent), control, toolTip, spokenName);
 }
 
 // A small button without text that shows pressed while selected.
-QPushButton* pushOptionButton(QWidget* parent, const char* name, twips::Place place,
+QPushButton* pushOptionButton(QWidget* parent, const layout::Control& control,
                               const QString& toolTip, const QString& spokenName) {
-    auto* button = placedControl(new QPushButton(parent), name, place, toolTip, spokenName);
+    auto* button = placedControl(new QPushButton(parent), control, toolTip, spokenName);
     button->setCheckable(true);
     return button;
 }
 
-QPushButton* commandButton(QWidget* parent, const char* name, twips::Place place,
-                           const QString& caption, const QString& toolTip = {}) {
-    return placedControl(new QPushButton(caption, parent), name, place, toolTip);
+QPushButton* commandButton(QWidget* parent, const layout::Control& control, const QString& caption,
+                           const QString& toolTip = {}) {
+    return placedControl(new QPushButton(caption, parent), control, toolTip);
 }
 
 } // namespace
+
+QString objectNameOf(const layout::Control& control) {
+    return QString::fromLatin1(control.name.data(), qsizetype(control.name.size()));
+}
 
 void applyTabOrder(const MainWindowControls& ui) {
     // The help button comes first, so it holds the keyboard focus when the window opens. The list
@@ -106,7 +110,7 @@ void applyTabOrder(const MainWindowControls& ui) {
         ui.nameBox,           ui.viewFrame,         ui.swatchView,     ui.swatchViewChoice,
         ui.listViewChoice,    ui.paletteViewChoice, ui.nameList,       ui.caseButtons,
         ui.upperCaseButton,   ui.lowerCaseButton};
-    // Frames and picture boxes take no focus; Qt orders only the controls that do.
+    // Frames and picture views take no focus; Qt orders only the controls that do.
     QWidget* previous = nullptr;
     for (QWidget* control : tabOrder) {
         if (control == nullptr || control->focusPolicy() == Qt::NoFocus)
@@ -144,7 +148,7 @@ QStringList namesShown() {
     return names;
 }
 
-void fitBox(TextBox* box, const std::function<QStringList(const QFont&)>& texts) {
+void fitBox(ReadoutBox* box, const std::function<QStringList(const QFont&)>& texts) {
     platform::shrinkToFit(box, [&](const QFont& font) {
         const QStringList shown = texts(font);
         return std::all_of(shown.begin(), shown.end(),
@@ -169,7 +173,7 @@ void fitTexts(QWidget* window, const MainWindowControls& ui) {
     constexpr QStringView kHexDigits = u"0123456789ABCDEFabcdef";
     platform::shrinkTogether({ui.redLevelBox, ui.greenLevelBox, ui.blueLevelBox},
                              [&](const QWidget* box, const QFont& font) {
-                                 return qobject_cast<const TextBox*>(box)->showsWhole(
+                                 return qobject_cast<const ReadoutBox*>(box)->showsWhole(
                                      widestOf(font, kDigits, 3), font);
                              });
     fitBox(ui.decimalBox,
@@ -186,78 +190,71 @@ pickers::NamedColorList* buildNameList(const MainWindowControls& ui) {
     // viewport right behind it, so that the tab order can take it in.
     auto* list = new pickers::NamedColorList;
     list->setParent(ui.viewFrame);
-    return placedControl(list, "nameList", layout::kNameList, {},
-                         QStringLiteral("Список имён цветов"));
+    return placedControl(list, layout::kNameList, {}, QStringLiteral("Список имён цветов"));
 }
 
 MainWindowControls buildMainWindowControls(QWidget* window) {
     using namespace layout;
     MainWindowControls ui;
 
-    ui.viewFrame = placedControl(new QGroupBox(QStringLiteral("Вид отображения"), window),
-                                 "viewFrame", kViewFrame);
-    ui.swatchViewChoice = optionButton(ui.viewFrame, "swatchViewChoice", kSwatchViewChoice,
-                                       QStringLiteral("цветовой"));
-    ui.listViewChoice =
-        optionButton(ui.viewFrame, "listViewChoice", kListViewChoice, QStringLiteral("текстовый"));
-    ui.paletteViewChoice = optionButton(ui.viewFrame, "paletteViewChoice", kPaletteViewChoice,
-                                        QStringLiteral("палитра"));
-    ui.swatchView = placedControl(new pickers::SwatchGrid(ui.viewFrame), "swatchView", kSwatchView,
+    ui.viewFrame =
+        placedControl(new QGroupBox(QStringLiteral("Вид отображения"), window), kViewFrame);
+    ui.swatchViewChoice = optionButton(ui.viewFrame, kSwatchViewChoice, QStringLiteral("цветовой"));
+    ui.listViewChoice = optionButton(ui.viewFrame, kListViewChoice, QStringLiteral("текстовый"));
+    ui.paletteViewChoice =
+        optionButton(ui.viewFrame, kPaletteViewChoice, QStringLiteral("палитра"));
+    ui.swatchView = placedControl(new pickers::SwatchGrid(ui.viewFrame), kSwatchView,
                                   QStringLiteral(" Стандартный набор цветов браузера "));
-    ui.paletteView = placedControl(new pickers::PalettePicker(ui.viewFrame), "paletteView",
-                                   kPaletteView, QStringLiteral(" Палитра цветов "));
+    ui.paletteView = placedControl(new pickers::PalettePicker(ui.viewFrame), kPaletteView,
+                                   QStringLiteral(" Палитра цветов "));
 
-    ui.helpButton = commandButton(window, "helpButton", kHelpButton, QStringLiteral("Помощь"),
+    ui.helpButton = commandButton(window, kHelpButton, QStringLiteral("Помощь"),
                                   QStringLiteral(" Кнопка для особо одарённых "));
-    ui.exitButton = commandButton(window, "exitButton", kExitButton, QStringLiteral("Выход"));
+    ui.exitButton = commandButton(window, kExitButton, QStringLiteral("Выход"));
 
     // The circles are too narrow for their captions to show; their places and the shared
     // tooltip tell what they choose, and a screen reader says it.
     const QString copyChoice = QStringLiteral(" Выбор для копирования в буфер обмена ");
     ui.copyDecimalChoice =
-        optionButton(window, "copyDecimalChoice", kCopyDecimalChoice, QStringLiteral("Option1"),
-                     copyChoice, QStringLiteral("Копировать десятичное значение"));
-    ui.decimalBox =
-        readout(window, "decimalBox", kDecimalBox, QStringLiteral(" Десятичное значение цвета "),
-                QStringLiteral("Десятичное значение цвета"));
-    ui.copyHexChoice =
-        optionButton(window, "copyHexChoice", kCopyHexChoice, QStringLiteral("Option2"), copyChoice,
-                     QStringLiteral("Копировать шестнадцатеричное значение"));
-    ui.hexBox =
-        readout(window, "hexBox", kHexBox, QStringLiteral(" Шестнадцатеричное значение цвета "),
-                QStringLiteral("Шестнадцатеричное значение цвета"));
-    ui.caseButtons = placedControl(new QWidget(window), "caseButtons", kCaseButtons);
-    ui.upperCaseButton = pushOptionButton(ui.caseButtons, "upperCaseButton", kUpperCaseButton,
+        optionButton(window, kCopyDecimalChoice, QStringLiteral("Option1"), copyChoice,
+                     QStringLiteral("Копировать десятичное значение"));
+    ui.decimalBox = readout(window, kDecimalBox, QStringLiteral(" Десятичное значение цвета "),
+                            QStringLiteral("Десятичное значение цвета"));
+    ui.copyHexChoice = optionButton(window, kCopyHexChoice, QStringLiteral("Option2"), copyChoice,
+                                    QStringLiteral("Копировать шестнадцатеричное значение"));
+    ui.hexBox = readout(window, kHexBox, QStringLiteral(" Шестнадцатеричное значение цвета "),
+                        QStringLiteral("Шестнадцатеричное значение цвета"));
+    ui.caseButtons = placedControl(new QWidget(window), kCaseButtons);
+    ui.upperCaseButton = pushOptionButton(ui.caseButtons, kUpperCaseButton,
                                           QStringLiteral(" Отображать в верхнем регистре "),
                                           QStringLiteral("Верхний регистр"));
-    ui.lowerCaseButton = pushOptionButton(ui.caseButtons, "lowerCaseButton", kLowerCaseButton,
+    ui.lowerCaseButton = pushOptionButton(ui.caseButtons, kLowerCaseButton,
                                           QStringLiteral(" Отображать в нижнем регистре "),
                                           QStringLiteral("Нижний регистр"));
-    ui.copyNameChoice =
-        optionButton(window, "copyNameChoice", kCopyNameChoice, QStringLiteral("Option3"),
-                     copyChoice, QStringLiteral("Копировать текстовое значение"));
-    ui.nameBox = readout(window, "nameBox", kNameBox, QStringLiteral(" Текстовое значение цвета "),
+    ui.copyNameChoice = optionButton(window, kCopyNameChoice, QStringLiteral("Option3"), copyChoice,
+                                     QStringLiteral("Копировать текстовое значение"));
+    ui.nameBox = readout(window, kNameBox, QStringLiteral(" Текстовое значение цвета "),
                          QStringLiteral("Текстовое значение цвета"));
     ui.copyButton =
-        commandButton(window, "copyButton", kCopyButton, QStringLiteral("Копировать"),
+        commandButton(window, kCopyButton, QStringLiteral("Копировать"),
                       QStringLiteral(" Копировать выбранное значение цвета в Буфер обмена "));
 
-    ui.redTrackBar = trackBar(window, "redTrackBar", kRedTrackBar, kStartRed,
+    ui.redTrackBar = trackBar(window, kRedTrackBar, kStartRed,
                               QStringLiteral(" Уровень красной составляющей цвета "));
-    ui.redLevelBox = levelBox(window, "redLevelBox", kRedLevelBox, kRedLevelBackground,
+    ui.redLevelBox = levelBox(window, kRedLevelBox, kRedLevelBackground,
                               QStringLiteral(" Уровень яркости КРАСНОЙ составляющей цвета "),
                               QStringLiteral("Уровень красной составляющей"));
-    ui.greenTrackBar = trackBar(window, "greenTrackBar", kGreenTrackBar, kStartGreen,
+    ui.greenTrackBar = trackBar(window, kGreenTrackBar, kStartGreen,
                                 QStringLiteral(" Уровень зелёной составляющей цвета "));
-    ui.greenLevelBox = levelBox(window, "greenLevelBox", kGreenLevelBox, kGreenLevelBackground, {},
+    ui.greenLevelBox = levelBox(window, kGreenLevelBox, kGreenLevelBackground, {},
                                 QStringLiteral("Уровень зелёной составляющей"));
-    ui.blueTrackBar = trackBar(window, "blueTrackBar", kBlueTrackBar, kStartBlue,
+    ui.blueTrackBar = trackBar(window, kBlueTrackBar, kStartBlue,
                                QStringLiteral(" Уровень синей составляющей цвета "));
-    ui.blueLevelBox = levelBox(window, "blueLevelBox", kBlueLevelBox, kBlueLevelBackground, {},
+    ui.blueLevelBox = levelBox(window, kBlueLevelBox, kBlueLevelBackground, {},
                                QStringLiteral("Уровень синей составляющей"));
     // The strip is the eyedropper too: it picks a colour from anywhere on the screen.
     ui.colorStrip = placedControl(
-        new PictureBox(PictureBox::Border::None, window), "colorStrip", kColorStrip,
+        new ColorStrip(window), kColorStrip,
         QStringLiteral(" Пипетка: протяните к любому цвету на экране или щёлкните и укажите его "));
 
     applyTabOrder(ui);

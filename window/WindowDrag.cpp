@@ -1,7 +1,8 @@
 #include "WindowDrag.h"
 
-#include "platform/Pointer.h"
+#include "platform/WindowPlacement.h"
 
+#include <QCursor>
 #include <QWidget>
 #include <QWindow>
 
@@ -22,7 +23,7 @@ void WindowDrag::move() {
             m_handedToCompositor = m_window.windowHandle()->startSystemMove();
         return;
     }
-    m_window.move(placeFor(platform::cursorPosition(), m_grabbed));
+    m_window.move(placeFor(QCursor::pos(), m_grabbed));
 }
 
 void WindowDrag::release() {

@@ -1,11 +1,11 @@
 #include "UserSteps.h"
 
 #include "WindowMouse.h"
+#include "output/ReadoutBox.h"
 #include "pickers/NamedColorList.h"
 #include "pickers/PalettePicker.h"
 #include "pickers/SwatchGrid.h"
-#include "platform/TextBox.h"
-#include "platform/TrackBar.h"
+#include "window/LevelSlider.h"
 #include "window/MainWindow.h"
 
 namespace {
@@ -22,15 +22,15 @@ QString decimalOf(int value) {
 
 TrackBarSweep::TrackBarSweep(const MainWindow& form)
     : m_form(form) {
-    QObject::connect(m_form.controls().redTrackBar, &platform::TrackBar::scrolled,
+    QObject::connect(m_form.controls().redTrackBar, &LevelSlider::movedByUser,
                      [this] { ++m_scrolls; });
 }
 
 void TrackBarSweep::operator()() {
-    platform::TrackBar* bar = m_form.controls().redTrackBar;
-    if (bar->position() == bar->maximum())
+    LevelSlider* bar = m_form.controls().redTrackBar;
+    if (bar->sliderPosition() == bar->maximum())
         m_action = QAbstractSlider::SliderSingleStepSub;
-    else if (bar->position() == bar->minimum())
+    else if (bar->sliderPosition() == bar->minimum())
         m_action = QAbstractSlider::SliderSingleStepAdd;
     bar->triggerAction(m_action);
     ++m_calls;
@@ -38,7 +38,7 @@ void TrackBarSweep::operator()() {
 
 bool TrackBarSweep::followed() const {
     const MainWindowControls& ui = m_form.controls();
-    const int position = ui.redTrackBar->position();
+    const int position = ui.redTrackBar->sliderPosition();
     return m_scrolls == m_calls && ui.redLevelBox->text() == decimalOf(position) &&
            color::redOf(m_form.shownColor().value) == position &&
            ui.decimalBox->text() == decimalOf(m_form.shownColor().value);
@@ -53,8 +53,9 @@ bool SwatchClicks::isReady() const {
 
 void SwatchClicks::operator()() {
     constexpr int kAreas = 140;
-    clickThroughWindow(m_form.controls().swatchView->drawingArea(),
-                       pickers::SwatchGrid::areaRect(m_next).center());
+    pickers::SwatchGrid* grid = m_form.controls().swatchView;
+    clickThroughWindow(grid, grid->contentsRect().topLeft() +
+                                 pickers::SwatchGrid::areaRect(m_next).center());
     m_lastNumber = m_next;
     m_next = m_next % kAreas + 1;
 }
@@ -94,10 +95,10 @@ bool ListClicks::followed() const {
 
 PalettePresses::PalettePresses(const MainWindow& form)
     : m_form(form) {
-    const QRect area = m_form.controls().paletteView->drawingArea()->rect();
+    const QRect area = m_form.controls().paletteView->contentsRect();
     for (int y = kPaletteMargin; y < area.height() - kPaletteMargin; y += kPaletteRowStep)
         for (int x = kPaletteMargin; x < area.width() - kPaletteMargin; x += kPaletteColumnStep)
-            m_points.emplace_back(x, y);
+            m_points.push_back(area.topLeft() + QPoint(x, y));
 }
 
 bool PalettePresses::isReady() const {
@@ -106,13 +107,13 @@ bool PalettePresses::isReady() const {
 
 void PalettePresses::operator()() {
     const QPoint point = m_points[m_next];
-    clickThroughWindow(m_form.controls().paletteView->drawingArea(), point);
+    clickThroughWindow(m_form.controls().paletteView, point);
     m_lastPoint = point;
     m_next = (m_next + 1) % m_points.size();
 }
 
 bool PalettePresses::followed() const {
-    const color::ColorValue picked = m_form.controls().paletteView->pointColor(m_lastPoint);
+    const color::ColorValue picked = m_form.controls().paletteView->colorAt(m_lastPoint);
     return m_form.shownColor().value == picked &&
            m_form.controls().decimalBox->text() == decimalOf(picked);
 }

@@ -1,5 +1,6 @@
 """The program under test: started on the private X server and reached only through X."""
 
+import json
 import os
 import subprocess
 
@@ -7,35 +8,72 @@ from polling import PATIENCE_SECONDS, JourneyFailure, check, wait_for
 
 MAIN_CAPTION = "Тонарик ver. 2.0"
 ABOUT_CAPTION = "О программе"
-TWIPS_PER_PIXEL = 15
+# The file the build writes from the main window's layout table, named by CTest.
+LAYOUT_VARIABLE = "TONARIK_MAIN_WINDOW_LAYOUT"
 
 
-def centre(left, top, width, height, container=(0, 0)):
-    """The centre, in pixels inside the window, of a control placed in twips in a container
-    whose top-left corner lies at the given pixels."""
-    return (container[0] + (left + width // 2) // TWIPS_PER_PIXEL,
-            container[1] + (top + height // 2) // TWIPS_PER_PIXEL)
+def _read_layout():
+    """Every control of the main window by its object name: (left, top, width, height) in
+    logical pixels from the window's top-left corner."""
+    path = os.environ.get(LAYOUT_VARIABLE)
+    if not path:
+        raise RuntimeError(f"{LAYOUT_VARIABLE} names no file; ctest names the layout the build "
+                           "writes for the journeys")
+    with open(path, encoding="utf-8") as file:
+        controls = json.load(file)
+
+    def place(name):
+        control = controls[name]
+        left, top, width, height = control["place"]
+        if control["container"]:
+            container = place(control["container"])
+            left, top = left + container[0], top + container[1]
+        return left, top, width, height
+
+    return {name: place(name) for name in controls}
+
+
+PLACES = _read_layout()
+
+
+def centre(name):
+    """The centre of a control, in pixels inside the window."""
+    left, top, width, height = PLACES[name]
+    return left + width // 2, top + height // 2
+
+
+def top_left(name):
+    return PLACES[name][:2]
 
 
 # Points of the main window, in pixels from its top-left corner, taken from its layout.
-FRAME1 = (90 // TWIPS_PER_PIXEL, 90 // TWIPS_PER_PIXEL)  # the view area, "Вид отображения"
-VIEW_LIST = centre(1260, 225, 1140, 285, FRAME1)         # "текстовый"
-VIEW_PALETTE = centre(2520, 225, 960, 285, FRAME1)       # "палитра"
-LIST_FIRST_ENTRY = (FRAME1[0] + 120 // TWIPS_PER_PIXEL + 40, FRAME1[1] + 615 // TWIPS_PER_PIXEL + 8)
-FRAME1_EMPTY_PART = (FRAME1[0] + 244, FRAME1[1] + 10)   # right of the caption, above the options
-HELP_BUTTON = centre(4155, 270, 855, 285)                # "Помощь"
-EXIT_BUTTON = centre(5100, 270, 855, 285)                # "Выход"
-COPY_BUTTON = centre(4140, 1755, 1815, 300)              # "Копировать"
-COPY_DECIMAL = centre(4110, 660, 240, 240)               # the circle left of the decimal value
-COPY_HEX = centre(4110, 1020, 240, 240)                  # the circle left of the hex code
-COPY_NAME = centre(4110, 1380, 240, 240)                 # the circle left of the name
-DECIMAL_BOX = centre(4365, 630, 1590, 285)
-COLOUR_STRIP = (205, 3195 // TWIPS_PER_PIXEL + 20)
+FRAME1 = top_left("viewFrame")                           # the view area, "Вид отображения"
+VIEW_LIST = centre("listViewChoice")                     # "текстовый"
+VIEW_PALETTE = centre("paletteViewChoice")               # "палитра"
+LIST_FIRST_ENTRY = (top_left("nameList")[0] + 40, top_left("nameList")[1] + 8)
+FRAME1_EMPTY_PART = (FRAME1[0] + 244, FRAME1[1] + 10)    # right of the caption, above the options
+HELP_BUTTON = centre("helpButton")                       # "Помощь"
+EXIT_BUTTON = centre("exitButton")                       # "Выход"
+COPY_BUTTON = centre("copyButton")                       # "Копировать"
+COPY_DECIMAL = centre("copyDecimalChoice")               # the circle left of the decimal value
+COPY_HEX = centre("copyHexChoice")                       # the circle left of the hex code
+COPY_NAME = centre("copyNameChoice")                     # the circle left of the name
+DECIMAL_BOX = centre("decimalBox")
+COLOUR_STRIP = (205, top_left("colorStrip")[1] + 20)
 # A point of the bare window surface, just above "Помощь", that no control covers.
 BARE_SURFACE = (300, 10)
 # The swatch grid and the palette lie in this part of the window.
-VIEW_AREA = (FRAME1[0], FRAME1[1] + 30, FRAME1[0] + 3870 // TWIPS_PER_PIXEL,
-             FRAME1[1] + 1980 // TWIPS_PER_PIXEL)
+VIEW_AREA = (FRAME1[0], FRAME1[1] + 30, FRAME1[0] + PLACES["viewFrame"][2],
+             FRAME1[1] + PLACES["viewFrame"][3])
+
+
+def _covers(name, point):
+    left, top, width, height = PLACES[name]
+    return left <= point[0] < left + width and top <= point[1] < top + height
+
+
+if any(_covers(name, BARE_SURFACE) for name in PLACES if name != "mainWindow"):
+    raise RuntimeError(f"the point {BARE_SURFACE} of the bare surface lies on a control")
 
 
 def decimal_of(code):

@@ -1,11 +1,11 @@
 #include "pickers/NamedColorList.h"
-#include "platform/TextBox.h"
-#include "support/MainWindowFixture.h"
-#include "support/WindowDriving.h"
+#include "support/WidgetDriving.h"
 
+#include <QApplication>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalSpy>
+
+#include <memory>
 
 using namespace driving;
 
@@ -165,151 +165,131 @@ int rowOf(const char* text) {
     return -1;
 }
 
+int valueOf(const Entry& entry) {
+    return valueOfCode(QString::fromLatin1(entry.code));
+}
+
 } // namespace
 
-// The list view, used with the mouse and the keyboard.
-class TestNamedColorList : public MainWindowFixture {
+// The list view on its own, used with the mouse and the keyboard, after a button that holds the
+// keyboard focus first.
+class TestNamedColorList : public QObject {
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
+
     void entriesAndTheirColours();
     void mousePick_data();
     void mousePick();
     void keyboardPicks();
-    void listTextGivesWayToTheTableNameOnTheSameSwatch();
-    void listTextGoesWithTheNextColourChange();
-    void picksElsewhereLeaveTheSelection();
-    void showingOrFocusingTheListPicksNothing();
-    void lowerCaseHoldsForListPicks();
+    void takingTheFocusPicksNothing();
+    void showingAgainPicksNothing();
 
 private:
-    void showList();
-    void compareReadouts(int value, const QString& name);
+    // The last pick is of the entry given, and it is the only one since the last call.
+    void comparePick(const Entry& entry);
+
+    std::unique_ptr<QWidget> m_window;
+    QPushButton* m_before = nullptr;
+    pickers::NamedColorList* m_list = nullptr;
+    std::unique_ptr<QSignalSpy> m_picks;
 };
 
-void TestNamedColorList::showList() {
-    QTest::mouseClick(ui().listViewChoice, Qt::LeftButton);
-    QVERIFY(ui().nameList->isVisible());
+void TestNamedColorList::init() {
+    m_window = std::make_unique<QWidget>();
+    m_before = new QPushButton(QStringLiteral("before"), m_window.get());
+    m_before->setGeometry(0, 0, 240, 20);
+    m_list = new pickers::NamedColorList(m_window.get());
+    m_list->setGeometry(0, 30, 240, 120);
+    m_window->resize(240, 150);
+    m_picks = std::make_unique<QSignalSpy>(m_list, &pickers::NamedColorList::entryPicked);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
-void TestNamedColorList::compareReadouts(int value, const QString& name) {
-    compareShownColor(value);
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(ui().nameBox->text(), name);
+void TestNamedColorList::cleanup() {
+    m_picks.reset();
+    m_window.reset();
+}
+
+void TestNamedColorList::comparePick(const Entry& entry) {
+    QCOMPARE(m_picks->count(), 1);
+    const QList<QVariant> pick = m_picks->takeFirst();
+    QCOMPARE(pick.at(0).toInt(), valueOf(entry));
+    QCOMPARE(pick.at(1).toString(), QString::fromLatin1(entry.text));
 }
 
 void TestNamedColorList::entriesAndTheirColours() {
-    // The list is made when it is first shown.
-    QCOMPARE(ui().nameList, nullptr);
-    showList();
-    QCOMPARE(ui().nameList->count(), int(std::size(kEntries)));
-    for (int row = 0; row < ui().nameList->count(); ++row) {
-        const QListWidgetItem* item = ui().nameList->item(row);
-        QCOMPARE(item->text(), QString::fromLatin1(kEntries[row].text));
-        QCOMPARE(ui().nameList->entryColor(row),
-                 valueOfCode(QString::fromLatin1(kEntries[row].code)));
+    QCOMPARE(m_list->count(), int(std::size(kEntries)));
+    for (int row = 0; row < m_list->count(); ++row) {
+        QCOMPARE(m_list->item(row)->text(), QString::fromLatin1(kEntries[row].text));
+        QCOMPARE(m_list->entryColor(row), valueOf(kEntries[row]));
     }
-    QVERIFY(ui().nameList->toolTip().isEmpty());
-    QVERIFY(ui().nameList->selectedItems().isEmpty());
+    QVERIFY(m_list->toolTip().isEmpty());
+    QVERIFY(m_list->selectedItems().isEmpty());
 }
 
 void TestNamedColorList::mousePick_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("value");
 
-    QTest::newRow("Aqua picks the joined cyan entry") << "Aqua" << 16776960;
-    QTest::newRow("Cyan picks the same colour") << "Cyan" << 16776960;
-    QTest::newRow("Fuchsia picks the joined magenta entry") << "Fuchsia" << 16711935;
-    QTest::newRow("Magenta picks the same colour") << "Magenta" << 16711935;
-    QTest::newRow("deeppink keeps its lower case") << "deeppink" << 9639167;
-    QTest::newRow("Lavendar as spelt") << "Lavendar" << 16443110;
-    QTest::newRow("Mediumauqamarine as spelt") << "Mediumauqamarine" << 11193702;
-    QTest::newRow("Mediumpurple shows its own text") << "Mediumpurple" << 14184595;
-    QTest::newRow("Black, the levels all 0") << "Black" << 0;
-    QTest::newRow("Whitesmoke, the last entry") << "Whitesmoke" << 16119285;
+    QTest::newRow("Aqua picks the joined cyan entry") << "Aqua";
+    QTest::newRow("Cyan picks the same colour") << "Cyan";
+    QTest::newRow("Fuchsia picks the joined magenta entry") << "Fuchsia";
+    QTest::newRow("Magenta picks the same colour") << "Magenta";
+    QTest::newRow("deeppink keeps its lower case") << "deeppink";
+    QTest::newRow("Lavendar as spelt") << "Lavendar";
+    QTest::newRow("Mediumauqamarine as spelt") << "Mediumauqamarine";
+    QTest::newRow("Mediumpurple shows its own text") << "Mediumpurple";
+    QTest::newRow("Black, the levels all 0") << "Black";
+    QTest::newRow("Whitesmoke, the last entry") << "Whitesmoke";
 }
 
 void TestNamedColorList::mousePick() {
     QFETCH(QString, text);
-    QFETCH(int, value);
 
-    showList();
-    QSignalSpy scrolls(ui().greenTrackBar, &platform::TrackBar::scrolled);
-    clickEntry(ui().nameList, rowOf(qPrintable(text)));
-    compareReadouts(value, text);
-    QCOMPARE(scrolls.count(), 0);
+    const int row = rowOf(qPrintable(text));
+    clickEntry(m_list, row);
+    comparePick(kEntries[row]);
 }
 
 void TestNamedColorList::keyboardPicks() {
-    showList();
-    ui().nameList->setFocus();
-    QTest::keyClicks(ui().nameList, QStringLiteral("lav"));
-    compareReadouts(16443110, QStringLiteral("Lavendar"));
-    QTest::keyClick(ui().nameList, Qt::Key_Down);
-    compareReadouts(16118015, QStringLiteral("Lavenderblush"));
-    QTest::keyClick(ui().nameList, Qt::Key_End);
-    compareReadouts(16119285, QStringLiteral("Whitesmoke"));
-    QTest::keyClick(ui().nameList, Qt::Key_Home);
-    compareReadouts(16775408, QStringLiteral("Aliceblue"));
-    QTest::keyClick(ui().nameList, Qt::Key_PageDown);
-    QVERIFY(ui().nameList->currentRow() > 0);
-    compareReadouts(valueOfCode(QString::fromLatin1(kEntries[ui().nameList->currentRow()].code)),
-                    QString::fromLatin1(kEntries[ui().nameList->currentRow()].text));
+    m_list->setFocus();
+    QTest::keyClicks(m_list, QStringLiteral("lav"));
+    // Typing picks each entry it comes to on the way.
+    QVERIFY(!m_picks->isEmpty());
+    QCOMPARE(m_picks->takeLast().at(1).toString(), QStringLiteral("Lavendar"));
+    m_picks->clear();
+    QTest::keyClick(m_list, Qt::Key_Down);
+    comparePick(kEntries[rowOf("Lavenderblush")]);
+    QTest::keyClick(m_list, Qt::Key_End);
+    comparePick(kEntries[rowOf("Whitesmoke")]);
+    QTest::keyClick(m_list, Qt::Key_Home);
+    comparePick(kEntries[rowOf("Aliceblue")]);
+    QTest::keyClick(m_list, Qt::Key_PageDown);
+    QVERIFY(m_list->currentRow() > 0);
+    comparePick(kEntries[m_list->currentRow()]);
 }
 
-void TestNamedColorList::listTextGivesWayToTheTableNameOnTheSameSwatch() {
-    showList();
-    clickEntry(ui().nameList, rowOf("Aqua"));
-    QCOMPARE(ui().nameBox->text(), QStringLiteral("Aqua"));
-    QTest::mouseClick(ui().swatchViewChoice, Qt::LeftButton);
-    clickSwatch(ui().swatchView, 135);
-    QCOMPARE(ui().nameBox->text(), QStringLiteral("cyan или aqua"));
+void TestNamedColorList::takingTheFocusPicksNothing() {
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_before->setFocus();
+    QTest::keyClick(m_before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_list);
+    QCOMPARE(m_picks->count(), 0);
+    QVERIFY(m_list->selectedItems().isEmpty());
 }
 
-void TestNamedColorList::listTextGoesWithTheNextColourChange() {
-    showList();
-    clickEntry(ui().nameList, rowOf("Aqua"));
-    QTest::keyClick(ui().redTrackBar, Qt::Key_Right);
-    QCOMPARE(ui().nameBox->text(), QString());
-    QTest::keyClick(ui().redTrackBar, Qt::Key_Left);
-    QCOMPARE(ui().nameBox->text(), QStringLiteral("cyan или aqua"));
-}
-
-void TestNamedColorList::picksElsewhereLeaveTheSelection() {
-    showList();
-    clickEntry(ui().nameList, rowOf("Tomato"));
-    QTest::keyClick(ui().blueTrackBar, Qt::Key_End);
-    QTest::mouseClick(ui().swatchViewChoice, Qt::LeftButton);
-    clickSwatch(ui().swatchView, 3);
-    QTest::mouseClick(ui().listViewChoice, Qt::LeftButton);
-    QCOMPARE(ui().nameList->selectedItems().size(), 1);
-    QCOMPARE(ui().nameList->selectedItems().first()->text(), QStringLiteral("Tomato"));
-    // Showing the list again picks nothing: the swatch's colour stays.
-    QCOMPARE(ui().nameBox->text(), QStringLiteral("darkred"));
-}
-
-void TestNamedColorList::showingOrFocusingTheListPicksNothing() {
-    showList();
-    mainWindow().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
-    // Once round the whole tab order at most.
-    const int controls = int(mainWindow().findChildren<QWidget*>().size());
-    for (int presses = 0; presses < controls && QApplication::focusWidget() != ui().nameList;
-         ++presses)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), ui().nameList);
-    QCOMPARE(mainWindow().shownColor().value, 14184595);
-    QCOMPARE(ui().nameBox->text(), QStringLiteral("mediumpurple"));
-    QVERIFY(ui().nameList->selectedItems().isEmpty());
-}
-
-void TestNamedColorList::lowerCaseHoldsForListPicks() {
-    QTest::mouseClick(ui().lowerCaseButton, Qt::LeftButton);
-    showList();
-    clickEntry(ui().nameList, rowOf("Aliceblue"));
-    QCOMPARE(ui().hexBox->text(), QStringLiteral("#f0f8ff"));
-    QCOMPARE(ui().nameBox->text(), QStringLiteral("Aliceblue"));
+void TestNamedColorList::showingAgainPicksNothing() {
+    clickEntry(m_list, rowOf("Tomato"));
+    m_picks->clear();
+    m_list->hide();
+    m_list->show();
+    QCOMPARE(m_picks->count(), 0);
+    QCOMPARE(m_list->selectedItems().size(), 1);
+    QCOMPARE(m_list->selectedItems().first()->text(), QStringLiteral("Tomato"));
 }
 
 QTEST_MAIN(TestNamedColorList)

@@ -1,76 +1,80 @@
 #include "pickers/PalettePicker.h"
-#include "platform/TextBox.h"
-#include "support/MainWindowFixture.h"
 #include "support/PaletteSamples.h"
-#include "support/WindowDriving.h"
+#include "support/WidgetDriving.h"
 
-#include <QRadioButton>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
-using namespace driving;
+#include <memory>
 
-// The palette view, pressed as a user presses it, at whatever scale the screen has.
-class TestPalettePicker : public MainWindowFixture {
+using namespace driving;
+using pickers::PalettePicker;
+
+namespace {
+
+// The drawing area just holds the picture, inside a frame two pixels wide.
+constexpr QSize kPicture(240, 82);
+constexpr int kFrameWidth = 2;
+
+// A press and its release at a point of a widget, given as the platform gives it: at a
+// fractional screen scale a device pixel of the pointer lies at a fractional logical point.
+void clickAtPoint(QWidget* widget, QPointF point, Qt::MouseButton button = Qt::LeftButton) {
+    const QPointF global = widget->mapToGlobal(point);
+    QMouseEvent press(QEvent::MouseButtonPress, point, global, button, button, {});
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, point, global, button, {}, {});
+    QApplication::sendEvent(widget, &release);
+}
+
+} // namespace
+
+// The palette view on its own, pressed as a user presses it, at whatever scale the screen has.
+class TestPalettePicker : public QObject {
     Q_OBJECT
 
 private slots:
     void init();
+    void cleanup();
 
     void samplesAreShownAndPicked_data();
     void samplesAreShownAndPicked();
-    void vividYellowHasNoName();
     void everyButtonPicks_data();
     void everyButtonPicks();
     void onlyThePressedPointIsPicked();
+    void anyPointPicksThePixelShownThere_data();
     void anyPointPicksThePixelShownThere();
-    void pressesOnTheBorderPickNothing();
-    void cursorAndTooltip();
+    void pressesOnTheFramePickNothing();
+    void pictureAndCursor();
 
 private:
-    QWidget* drawingArea() const { return ui().paletteView->drawingArea(); }
-    void press(QPoint point, Qt::MouseButton button = Qt::LeftButton);
-    QPoint pointShowing(int x, int y, const QString& code) const;
+    QPoint inDrawingArea(QPoint point) const { return m_palette->contentsRect().topLeft() + point; }
+
+    std::unique_ptr<PalettePicker> m_palette;
+    std::unique_ptr<QSignalSpy> m_picks;
 };
 
 void TestPalettePicker::init() {
-    MainWindowFixture::init();
-    QTest::mouseClick(ui().paletteViewChoice, Qt::LeftButton);
-    QVERIFY(ui().paletteView->isVisible());
+    m_palette = std::make_unique<PalettePicker>();
+    m_palette->resize(kPicture + 2 * QSize(kFrameWidth, kFrameWidth));
+    m_palette->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_palette.get()));
+    m_picks = std::make_unique<QSignalSpy>(m_palette.get(), &PalettePicker::colorPicked);
 }
 
-void TestPalettePicker::press(QPoint point, Qt::MouseButton button) {
-    clickAt(drawingArea(), point, button);
-}
-
-// The point over bitmap pixel (x, y). At a fractional screen scale the device pixel under a
-// whole logical point can show the neighbouring bitmap pixel, so the search goes one point
-// either way when (x, y) itself does not show the colour looked for.
-QPoint TestPalettePicker::pointShowing(int x, int y, const QString& code) const {
-    for (const QPoint offset :
-         {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1), QPoint(-1, 0), QPoint(0, -1),
-          QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1)}) {
-        const QPoint point = QPoint(x, y) + offset;
-        if (drawingArea()->rect().contains(point) &&
-            codeOf(valueOfRgb(shownAt(drawingArea(), point))) == code)
-            return point;
-        if (drawingArea()->devicePixelRatioF() == qFloor(drawingArea()->devicePixelRatioF()))
-            break;
-    }
-    return {-1, -1};
+void TestPalettePicker::cleanup() {
+    m_picks.reset();
+    m_palette.reset();
 }
 
 void TestPalettePicker::samplesAreShownAndPicked_data() {
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
     QTest::addColumn<QString>("code");
-    for (const palette_samples::Sample& sample : palette_samples::kSamples) {
-        // The border leaves the last column out of sight.
-        constexpr int kVisibleColumns = 239;
-        if (sample.x < kVisibleColumns)
-            QTest::addRow("row %d x %d is %s", sample.y, sample.x, sample.code)
-                << sample.x << sample.y << QString::fromLatin1(sample.code);
-    }
+    for (const palette_samples::Sample& sample : palette_samples::kSamples)
+        QTest::addRow("row %d x %d is %s", sample.y, sample.x, sample.code)
+            << sample.x << sample.y << QString::fromLatin1(sample.code);
 }
 
 void TestPalettePicker::samplesAreShownAndPicked() {
@@ -78,50 +82,14 @@ void TestPalettePicker::samplesAreShownAndPicked() {
     QFETCH(int, y);
     QFETCH(QString, code);
 
-    // The bitmap pixel covers a block of device pixels; what the screen shows there is the
-    // sample.
-    const QImage window = mainWindow().grab().toImage();
-    const qreal ratio = window.devicePixelRatio();
-    const QPointF corner = QPointF(inWindow(drawingArea(), QPoint(x, y))) * ratio;
-    const QPointF device = corner + QPointF(ratio, ratio) / 2;
-    QCOMPARE(codeOf(valueOfRgb(window.pixel(qFloor(device.x()), qFloor(device.y())))), code);
-
-    // A whole logical point reaches only four device pixels of every five at a scale of 1.25;
-    // a sample on a device row or column between them is shown but cannot be pressed from
-    // here; anyPointPicksThePixelShownThere presses every kind of reachable point.
-    const QPoint point = pointShowing(x, y, code);
-    if (point.x() < 0) {
-        QVERIFY(ratio != qFloor(ratio));
-        QSKIP("at this fractional scale no whole logical point lies over the sample; it is shown "
-              "(checked above) but a press cannot be aimed at it");
-    }
-    QSignalSpy scrolls(ui().redTrackBar, &platform::TrackBar::scrolled);
-    press(point);
-    QCOMPARE(codeOf(mainWindow().shownColor().value), code);
-    compareShownColor(valueOfCode(code));
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(scrolls.count(), 0);
-    if (code == QLatin1String("#FFFFFF"))
-        QCOMPARE(ui().nameBox->text(), QStringLiteral("white"));
-    if (code == QLatin1String("#000000"))
-        QCOMPARE(ui().nameBox->text(), QStringLiteral("black"));
-}
-
-void TestPalettePicker::vividYellowHasNoName() {
-    const QPoint vividYellow = pointShowing(40, 38, QStringLiteral("#F8E909"));
-    press(vividYellow);
-    QCOMPARE(ui().hexBox->text(), QStringLiteral("#F8E909"));
-    QCOMPARE(ui().decimalBox->text(), QString::number(248 + 256 * 233 + 65536 * 9));
-    QCOMPARE(ui().redLevelBox->text(), QStringLiteral("248"));
-    QCOMPARE(ui().greenLevelBox->text(), QStringLiteral("233"));
-    QCOMPARE(ui().blueLevelBox->text(), QStringLiteral("9"));
-    QCOMPARE(ui().nameBox->text(), QString());
-    // A second press on the same pixel leaves the same state.
-    press(vividYellow);
-    QCOMPARE(ui().hexBox->text(), QStringLiteral("#F8E909"));
-    QCOMPARE(ui().nameBox->text(), QString());
-    QCOMPARE(mainWindow().shownColor().value, 248 + 256 * 233 + 65536 * 9);
+    // The picture's pixel covers a block of device pixels; what the screen shows in the middle
+    // of the block is the sample. At a fractional scale the middle lies between logical points,
+    // and the pointer reaches it there.
+    const QPointF middle = QPointF(inDrawingArea(QPoint(x, y))) + QPointF(0.5, 0.5);
+    QCOMPARE(codeOf(valueOfRgb(shownAt(m_palette.get(), middle))), code);
+    clickAtPoint(m_palette.get(), middle);
+    QCOMPARE(m_picks->count(), 1);
+    QCOMPARE(codeOf(m_picks->first().first().toInt()), code);
 }
 
 void TestPalettePicker::everyButtonPicks_data() {
@@ -133,51 +101,84 @@ void TestPalettePicker::everyButtonPicks_data() {
 
 void TestPalettePicker::everyButtonPicks() {
     QFETCH(int, button);
-    const QPoint windowAt = mainWindow().pos();
-    press(pointShowing(80, 45, QStringLiteral("#009047")), Qt::MouseButton(button));
-    QCOMPARE(ui().hexBox->text(), QStringLiteral("#009047"));
-    QCOMPARE(mainWindow().pos(), windowAt);
+    clickAtPoint(m_palette.get(), QPointF(inDrawingArea(QPoint(80, 45))) + QPointF(0.5, 0.5),
+                 Qt::MouseButton(button));
+    QCOMPARE(m_picks->count(), 1);
+    QCOMPARE(codeOf(m_picks->first().first().toInt()), QStringLiteral("#009047"));
 }
 
 void TestPalettePicker::onlyThePressedPointIsPicked() {
-    pressAt(drawingArea(), pointShowing(120, 30, QStringLiteral("#01B5EC")));
-    QCOMPARE(ui().hexBox->text(), QStringLiteral("#01B5EC"));
+    const QPoint pressed = inDrawingArea(QPoint(120, 30));
+    const int shown = valueOfRgb(shownAt(m_palette.get(), pressed));
+    pressAt(m_palette.get(), pressed);
     for (int x = 120; x >= 20; x -= 10)
-        moveTo(drawingArea(), QPoint(x, 65));
-    releaseAt(drawingArea(), QPoint(20, 65));
-    QCOMPARE(ui().hexBox->text(), QStringLiteral("#01B5EC"));
-    QCOMPARE(codeOf(mainWindow().shownColor().value), QStringLiteral("#01B5EC"));
+        moveTo(m_palette.get(), inDrawingArea(QPoint(x, 65)));
+    releaseAt(m_palette.get(), inDrawingArea(QPoint(20, 65)));
+    QCOMPARE(m_picks->count(), 1);
+    QCOMPARE(m_picks->first().first().toInt(), shown);
+}
+
+void TestPalettePicker::anyPointPicksThePixelShownThere_data() {
+    QTest::addColumn<QList<QPointF>>("points");
+
+    // At a fractional screen scale a logical pixel covers parts of several device pixels, and
+    // the pick must be the one under the pointer, up to the edges of the drawing area, where a
+    // device pixel may lie half on the frame.
+    QRandomGenerator random(20261222);
+    const QRectF area(QPointF(kFrameWidth, kFrameWidth), QSizeF(kPicture));
+    QList<QPointF> whole;
+    QList<QPointF> between;
+    for (int i = 0; i < 300; ++i) {
+        const QPointF point(area.left() + random.bounded(area.width()),
+                            area.top() + random.bounded(area.height()));
+        whole << QPointF(qFloor(point.x()), qFloor(point.y()));
+        between << point;
+    }
+    QList<QPointF> edges;
+    for (const qreal in : {0.05, 0.3, 0.45, 0.6, 0.9}) {
+        for (int i = 0; i < 20; ++i) {
+            const qreal across = area.left() + random.bounded(area.width());
+            const qreal down = area.top() + random.bounded(area.height());
+            edges << QPointF(area.left() + in, down) << QPointF(area.right() - in, down)
+                  << QPointF(across, area.top() + in) << QPointF(across, area.bottom() - in);
+        }
+    }
+    QTest::newRow("whole logical points, as a test tool sends them") << whole;
+    QTest::newRow("points between them, as a pointer at a fractional scale gives them") << between;
+    QTest::newRow("points along the edges of the drawing area") << edges;
 }
 
 void TestPalettePicker::anyPointPicksThePixelShownThere() {
-    // Whole and fractional logical points alike: at a fractional screen scale a logical pixel
-    // covers parts of several device pixels, and the pick must be the one under the pointer.
-    QSignalSpy picks(ui().paletteView, &pickers::PalettePicker::colorPicked);
-    QRandomGenerator random(20261222);
-    const QSize size = drawingArea()->size();
-    for (int i = 0; i < 300; ++i) {
-        const QPoint point(random.bounded(size.width()), random.bounded(size.height()));
-        const QRgb shown = shownAt(drawingArea(), point);
-        press(point, i % 2 ? Qt::LeftButton : Qt::RightButton);
-        QCOMPARE(picks.count(), i + 1);
-        QCOMPARE(picks.last().first().toInt(), valueOfRgb(shown));
+    QFETCH(QList<QPointF>, points);
+
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const QPointF point = points[i];
+        const QRgb shown = shownAt(m_palette.get(), point);
+        clickAtPoint(m_palette.get(), point, i % 2 ? Qt::LeftButton : Qt::RightButton);
+        QCOMPARE(m_picks->count(), i + 1);
+        QVERIFY2(m_picks->last().first().toInt() == valueOfRgb(shown),
+                 qPrintable(QStringLiteral("at %1, %2: picked %3, shown %4")
+                                .arg(point.x())
+                                .arg(point.y())
+                                .arg(codeOf(m_picks->last().first().toInt()))
+                                .arg(codeOf(valueOfRgb(shown)))));
     }
 }
 
-void TestPalettePicker::pressesOnTheBorderPickNothing() {
-    QSignalSpy picks(ui().paletteView, &pickers::PalettePicker::colorPicked);
-    clickAt(ui().paletteView, QPoint(0, 40));
-    clickAt(ui().paletteView, QPoint(100, 1));
-    clickAt(ui().paletteView, QPoint(242, 50));
-    QCOMPARE(picks.count(), 0);
-    QCOMPARE(ui().hexBox->text(), QStringLiteral("#9370D8"));
+void TestPalettePicker::pressesOnTheFramePickNothing() {
+    const QSize size = m_palette->size();
+    for (const QPoint point : {QPoint(0, 40), QPoint(100, 1), QPoint(size.width() - 2, 50),
+                               QPoint(120, size.height() - 1)}) {
+        clickAt(m_palette.get(), point);
+        QVERIFY2(m_picks->isEmpty(),
+                 qPrintable(QStringLiteral("at %1, %2").arg(point.x()).arg(point.y())));
+    }
 }
 
-void TestPalettePicker::cursorAndTooltip() {
-    QCOMPARE(ui().paletteView->cursor().shape(), Qt::BitmapCursor);
-    QCOMPARE(ui().paletteView->cursor().hotSpot(), QPoint(15, 15));
-    QCOMPARE(ui().paletteView->toolTip(), QStringLiteral(" Палитра цветов "));
-    QCOMPARE(ui().paletteView->picture().size(), QSize(240, 82));
+void TestPalettePicker::pictureAndCursor() {
+    QCOMPARE(m_palette->picture().size(), kPicture);
+    QCOMPARE(m_palette->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(m_palette->cursor().hotSpot(), QPoint(15, 15));
 }
 
 QTEST_MAIN(TestPalettePicker)

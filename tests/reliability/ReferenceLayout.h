@@ -1,48 +1,45 @@
 #pragma once
 
 #include "ReferenceRules.h"
+#include "window/MainWindowLayout.h"
 
 #include <QRect>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 
-// Where the main window's controls stand, in the window's own logical pixels, from the layout's
-// twips: what the actions aim at and what tells the bare surface from the controls.
+// Where the main window's controls stand, in the window's own logical pixels: the places of the
+// program's own layout, turned into pixels by the model's own rule. What the actions aim at and
+// what tells the bare surface from the controls.
 namespace reference {
 
-constexpr QRect fromTwips(int left, int top, int width, int height) {
-    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-            height / kTwipsPerPixel};
+constexpr QRect fromTwips(twips::Place place) {
+    return {place.left / kTwipsPerPixel, place.top / kTwipsPerPixel, place.width / kTwipsPerPixel,
+            place.height / kTwipsPerPixel};
 }
 
-inline constexpr QRect kWindow = fromTwips(0, 0, 6150, 3780);
+inline constexpr QRect kWindow = fromTwips(layout::kWindow.place);
 
 // The controls that stand directly on the window; every other point of it is bare surface.
-inline constexpr std::array<QRect, 18> kControlsOnTheWindow{
-    fromTwips(90, 90, 3870, 1980),    // viewFrame, the view area
-    fromTwips(4155, 270, 855, 285),   // helpButton "Помощь"
-    fromTwips(5100, 270, 855, 285),   // exitButton "Выход"
-    fromTwips(4110, 660, 240, 240),   // copyDecimalChoice
-    fromTwips(4365, 630, 1590, 285),  // decimalBox
-    fromTwips(4110, 1020, 240, 240),  // copyHexChoice
-    fromTwips(4365, 990, 1320, 285),  // hexBox
-    fromTwips(5700, 990, 330, 345),   // caseButtons, the case buttons
-    fromTwips(4110, 1380, 240, 240),  // copyNameChoice
-    fromTwips(4365, 1350, 1590, 285), // nameBox
-    fromTwips(4140, 1755, 1815, 300), // copyButton "Копировать"
-    fromTwips(60, 2325, 5460, 255),   // redTrackBar
-    fromTwips(5550, 2295, 375, 285),  // redLevelBox
-    fromTwips(60, 2610, 5460, 255),   // greenTrackBar
-    fromTwips(5550, 2565, 375, 285),  // greenLevelBox
-    fromTwips(60, 2880, 5460, 255),   // blueTrackBar
-    fromTwips(5550, 2835, 375, 285),  // blueLevelBox
-    fromTwips(-30, 3195, 6210, 615),  // colorStrip, the colour strip
-};
+inline constexpr auto kControlsOnTheWindow = [] {
+    constexpr auto onTheWindow = [](const layout::Control& control) {
+        return control.container == layout::kWindow.name;
+    };
+    constexpr std::size_t kCount =
+        std::count_if(layout::kControls.begin(), layout::kControls.end(), onTheWindow);
+    std::array<QRect, kCount> places{};
+    std::size_t next = 0;
+    for (const layout::Control& control : layout::kControls)
+        if (onTheWindow(control))
+            places[next++] = fromTwips(control.place);
+    return places;
+}();
 
-// The two picture views, in viewFrame's coordinates, and the width of a picture box's default
-// border: the drawing area starts that far in from each edge.
-inline constexpr QRect kSwatchView = fromTwips(105, 585, 3660, 1305);  // swatchView
-inline constexpr QRect kPaletteView = fromTwips(120, 600, 3645, 1290); // paletteView
+// The two picture views, in viewFrame's coordinates, and the width of a picture view's border:
+// the drawing area starts that far in from each edge.
+inline constexpr QRect kSwatchView = fromTwips(layout::kSwatchView.place);
+inline constexpr QRect kPaletteView = fromTwips(layout::kPaletteView.place);
 inline constexpr int kPictureBorder = 2;
 
 inline bool isBareSurface(QPoint point) {

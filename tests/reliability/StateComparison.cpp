@@ -2,11 +2,12 @@
 
 #include "ShownWindows.h"
 #include "about/AboutBox.h"
-#include "platform/PictureBox.h"
-#include "platform/TextBox.h"
-#include "platform/TrackBar.h"
+#include "output/ReadoutBox.h"
 #include "support/WindowDriving.h"
+#include "window/ColorStrip.h"
+#include "window/LevelSlider.h"
 #include "window/MainWindow.h"
+#include "window/MainWindowLayout.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -20,7 +21,7 @@ namespace reliability {
 namespace {
 
 // A point well inside the visible colour strip, in the window's logical pixels.
-constexpr QPoint kInsideTheStrip(205, 232);
+constexpr QPoint kInsideTheStrip = twips::toPixels(layout::kColorStrip.place).center();
 
 QString shown(const QString& text) {
     return QLatin1Char('"') + text + QLatin1Char('"');
@@ -80,16 +81,16 @@ void compareShownColor(Comparison& c, const ShownColor& shown, const ExpectedSta
 
 void compareControls(Comparison& c, MainWindow& form, const ExpectedState& e) {
     const MainWindowControls& ui = form.controls();
-    c.check("the red track bar's position", ui.redTrackBar->position(), e.bars[0]);
-    c.check("the green track bar's position", ui.greenTrackBar->position(), e.bars[1]);
-    c.check("the blue track bar's position", ui.blueTrackBar->position(), e.bars[2]);
+    c.check("the red track bar's position", ui.redTrackBar->sliderPosition(), e.bars[0]);
+    c.check("the green track bar's position", ui.greenTrackBar->sliderPosition(), e.bars[1]);
+    c.check("the blue track bar's position", ui.blueTrackBar->sliderPosition(), e.bars[2]);
     c.check("the red level box", ui.redLevelBox->text(), e.redLevel);
     c.check("the green level box", ui.greenLevelBox->text(), e.greenLevel);
     c.check("the blue level box", ui.blueLevelBox->text(), e.blueLevel);
     c.check("the decimal box", ui.decimalBox->text(), e.decimal);
     c.check("the hex box", ui.hexBox->text(), e.hex);
     c.check("the name box", ui.nameBox->text(), e.name);
-    c.check("the colour strip's background", ui.colorStrip->backgroundColor(), e.strip);
+    c.check("the colour strip's background", ui.colorStrip->color(), e.strip);
     c.check("the colour strip as drawn", stripAsDrawn(form), e.strip);
     c.check("the upper case button pressed", ui.upperCaseButton->isChecked(), e.upperCase);
     c.check("the lower case button pressed", ui.lowerCaseButton->isChecked(), !e.upperCase);

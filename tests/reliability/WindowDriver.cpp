@@ -45,8 +45,8 @@ struct WindowDriver::Performer {
     AddressCatcher& browser;
     const MainWindowControls& ui = form.controls();
 
-    platform::TrackBar* bar(int index) const {
-        platform::TrackBar* const bars[] = {ui.redTrackBar, ui.greenTrackBar, ui.blueTrackBar};
+    LevelSlider* bar(int index) const {
+        LevelSlider* const bars[] = {ui.redTrackBar, ui.greenTrackBar, ui.blueTrackBar};
         return bars[index];
     }
 

@@ -2,7 +2,7 @@
 #include "about/AboutBox.h"
 #include "about/AboutDriving.h"
 #include "about/AboutSettings.h"
-#include "platform/TextBox.h"
+#include "output/ReadoutBox.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriving.h"
 

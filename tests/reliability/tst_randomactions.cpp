@@ -3,9 +3,10 @@
 #include "ProcessMemory.h"
 #include "RunSettings.h"
 #include "Session.h"
-#include "platform/TextBox.h"
+#include "output/ReadoutBox.h"
 #include "support/WindowDriving.h"
 #include "window/MainWindow.h"
+#include "window/MainWindowLayout.h"
 
 #include <QElapsedTimer>
 #include <QScreen>
@@ -81,10 +82,11 @@ void TestRandomActions::layoutScalesWithTheScreen() {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QCOMPARE(form->devicePixelRatioF(), ok ? factor : 1.0);
-    QCOMPARE(form->size(), QSize(410, 252));
-    QCOMPARE(form->controls().decimalBox->geometry(), QRect(291, 42, 106, 19));
+    const QSize size = twips::toPixels(layout::kWindow.place).size();
+    QCOMPARE(form->size(), size);
+    QCOMPARE(form->controls().decimalBox->geometry(), twips::toPixels(layout::kDecimalBox.place));
     const QImage drawn = form->grab().toImage();
-    QCOMPARE(drawn.size(), (QSizeF(410, 252) * form->devicePixelRatioF()).toSize());
+    QCOMPARE(drawn.size(), (QSizeF(size) * form->devicePixelRatioF()).toSize());
 }
 
 void TestRandomActions::randomActionsFollowTheRules() {

@@ -1,9 +1,6 @@
 #include "MainWindowFixture.h"
 
 #include "WindowDriving.h"
-#include "platform/PictureBox.h"
-#include "platform/TextBox.h"
-#include "platform/TrackBar.h"
 
 #include <QTest>
 
@@ -18,13 +15,13 @@ void MainWindowFixture::compareShownColor(int value) const {
     const int green = (value >> 8) & 0xFF;
     const int blue = value >> 16;
     QCOMPARE(mainWindow().shownColor().value, value);
-    QCOMPARE(ui().redTrackBar->position(), red);
-    QCOMPARE(ui().greenTrackBar->position(), green);
-    QCOMPARE(ui().blueTrackBar->position(), blue);
+    QCOMPARE(ui().redTrackBar->sliderPosition(), red);
+    QCOMPARE(ui().greenTrackBar->sliderPosition(), green);
+    QCOMPARE(ui().blueTrackBar->sliderPosition(), blue);
     QCOMPARE(ui().redLevelBox->text(), QString::number(red));
     QCOMPARE(ui().greenLevelBox->text(), QString::number(green));
     QCOMPARE(ui().blueLevelBox->text(), QString::number(blue));
-    QCOMPARE(ui().colorStrip->backgroundColor(), value);
+    QCOMPARE(ui().colorStrip->color(), value);
     QCOMPARE(ui().decimalBox->text(), QString::number(value));
     QCOMPARE(ui().hexBox->text(), driving::codeOf(value));
 }

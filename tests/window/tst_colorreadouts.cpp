@@ -1,7 +1,7 @@
-#include "platform/PictureBox.h"
-#include "platform/TextBox.h"
-#include "platform/TrackBar.h"
+#include "output/ReadoutBox.h"
 #include "window/ColorReadouts.h"
+#include "window/ColorStrip.h"
+#include "window/LevelSlider.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -44,8 +44,8 @@ void TestColorReadouts::init() {
     m_ui = buildMainWindowControls(m_window.get());
     m_readouts = std::make_unique<ColorReadouts>(m_ui);
     m_readouts->applyTrackBars();
-    for (platform::TextBox* box : {m_ui.redLevelBox, m_ui.greenLevelBox, m_ui.blueLevelBox,
-                                   m_ui.decimalBox, m_ui.hexBox, m_ui.nameBox})
+    for (output::ReadoutBox* box : {m_ui.redLevelBox, m_ui.greenLevelBox, m_ui.blueLevelBox,
+                                    m_ui.decimalBox, m_ui.hexBox, m_ui.nameBox})
         connect(box, &QLineEdit::textChanged, m_window.get(),
                 [this, box] { m_changes << box->objectName(); });
 }
@@ -65,7 +65,7 @@ void TestColorReadouts::startShowsTheTrackBarsColour() {
     QCOMPARE(m_ui.redLevelBox->text(), QStringLiteral("147"));
     QCOMPARE(m_ui.greenLevelBox->text(), QStringLiteral("112"));
     QCOMPARE(m_ui.blueLevelBox->text(), QStringLiteral("216"));
-    QCOMPARE(m_ui.colorStrip->backgroundColor(), 14184595);
+    QCOMPARE(m_ui.colorStrip->color(), 14184595);
     QCOMPARE(m_ui.decimalBox->text(), QStringLiteral("14184595"));
     QCOMPARE(m_ui.hexBox->text(), QStringLiteral("#9370D8"));
     QCOMPARE(m_ui.nameBox->text(), QStringLiteral("mediumpurple"));
@@ -80,19 +80,19 @@ void TestColorReadouts::pickLoadsTheTrackBarsWithoutAScroll_data() {
 void TestColorReadouts::pickLoadsTheTrackBarsWithoutAScroll() {
     QFETCH(bool, throughTrackBars);
 
-    QSignalSpy red(m_ui.redTrackBar, &platform::TrackBar::scrolled);
-    QSignalSpy blue(m_ui.blueTrackBar, &platform::TrackBar::scrolled);
+    QSignalSpy red(m_ui.redTrackBar, &LevelSlider::movedByUser);
+    QSignalSpy blue(m_ui.blueTrackBar, &LevelSlider::movedByUser);
     if (throughTrackBars)
         m_readouts->showPickThroughTrackBars(16711680);
     else
         m_readouts->showPick(16711680);
     QCOMPARE(red.count() + blue.count(), 0);
-    QCOMPARE(m_ui.redTrackBar->position(), 0);
-    QCOMPARE(m_ui.greenTrackBar->position(), 0);
-    QCOMPARE(m_ui.blueTrackBar->position(), 255);
+    QCOMPARE(m_ui.redTrackBar->sliderPosition(), 0);
+    QCOMPARE(m_ui.greenTrackBar->sliderPosition(), 0);
+    QCOMPARE(m_ui.blueTrackBar->sliderPosition(), 255);
     QCOMPARE(m_ui.redLevelBox->text(), QStringLiteral("0"));
     QCOMPARE(m_ui.blueLevelBox->text(), QStringLiteral("255"));
-    QCOMPARE(m_ui.colorStrip->backgroundColor(), 16711680);
+    QCOMPARE(m_ui.colorStrip->color(), 16711680);
     QCOMPARE(m_ui.hexBox->text(), QStringLiteral("#0000FF"));
     QCOMPARE(m_ui.decimalBox->text(), QStringLiteral("16711680"));
     QCOMPARE(m_ui.nameBox->text(), QStringLiteral("blue"));
@@ -125,8 +125,8 @@ void TestColorReadouts::boxesChangeInTheirOrder() {
 }
 
 void TestColorReadouts::trackBarsAreReadAsTheyStand() {
-    m_ui.redTrackBar->setPosition(0);
-    m_ui.blueTrackBar->setPosition(255);
+    m_ui.redTrackBar->setValue(0);
+    m_ui.blueTrackBar->setValue(255);
     // Set from code, the track bars refresh nothing until they are applied.
     QCOMPARE(m_ui.hexBox->text(), QStringLiteral("#9370D8"));
     m_readouts->applyTrackBars();
@@ -142,8 +142,8 @@ void TestColorReadouts::listPickShowsTheEntrysOwnText() {
     QCOMPARE(m_ui.nameBox->text(), QStringLiteral("Aqua"));
     QCOMPARE(m_ui.hexBox->text(), QStringLiteral("#00FFFF"));
     QCOMPARE(m_ui.decimalBox->text(), QStringLiteral("16776960"));
-    QCOMPARE(m_ui.colorStrip->backgroundColor(), 16776960);
-    QCOMPARE(m_ui.greenTrackBar->position(), 255);
+    QCOMPARE(m_ui.colorStrip->color(), 16776960);
+    QCOMPARE(m_ui.greenTrackBar->sliderPosition(), 255);
 }
 
 void TestColorReadouts::tableNameReplacesTheListTextOnTheSameColour() {

@@ -2,10 +2,11 @@
 #include "about/AboutDriving.h"
 #include "about/LinkColor.h"
 #include "color/ColorNameTable.h"
+#include "output/ReadoutBox.h"
 #include "pickers/NamedColorEntries.h"
-#include "platform/TextBox.h"
 #include "support/Ink.h"
 #include "support/WindowDriving.h"
+#include "window/MainWindowLayout.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -77,8 +78,9 @@ QStringList nameTexts() {
 // Of a control's own kind, with its font and palette, and room to spare.
 std::unique_ptr<QWidget> roomyCopyOf(QWidget* control, const QString& text) {
     std::unique_ptr<QWidget> copy;
-    if (auto* box = qobject_cast<platform::TextBox*>(control)) {
-        auto roomy = std::make_unique<platform::TextBox>(text);
+    if (auto* box = qobject_cast<output::ReadoutBox*>(control)) {
+        auto roomy = std::make_unique<output::ReadoutBox>();
+        roomy->showText(text);
         roomy->setTextMargins(box->textMargins());
         roomy->setAlignment(box->alignment());
         copy = std::move(roomy);
@@ -239,7 +241,7 @@ void TestLegibility::textsShowWhole() {
         texts << (button != nullptr ? button->text() : qobject_cast<QGroupBox*>(widget)->title());
     }
     for (const QString& text : texts) {
-        if (auto* box = qobject_cast<platform::TextBox*>(widget))
+        if (auto* box = qobject_cast<output::ReadoutBox*>(widget))
             box->showText(text);
         const std::unique_ptr<QWidget> roomy = roomyCopyOf(widget, text);
         const QRect ink = ink::inkOf(widget);
@@ -393,10 +395,11 @@ void TestLegibility::windowKeepsItsSize() {
     QFETCH(QString, font);
     // Places and sizes stay as they were drawn; the screen's scale enlarges them all together.
     MainWindow& window = windowWith(font);
-    QCOMPARE(window.size(), QSize(410, 252));
-    QCOMPARE(window.controls().nameBox->geometry(), QRect(291, 90, 106, 19));
+    const QSize size = twips::toPixels(layout::kWindow.place).size();
+    QCOMPARE(window.size(), size);
+    QCOMPARE(window.controls().nameBox->geometry(), twips::toPixels(layout::kNameBox.place));
     const QImage drawn = window.grab().toImage();
-    QCOMPARE(drawn.size(), (QSizeF(410, 252) * window.devicePixelRatioF()).toSize());
+    QCOMPARE(drawn.size(), (QSizeF(size) * window.devicePixelRatioF()).toSize());
 }
 
 void TestLegibility::levelBoxesReadOnADarkTheme() {
@@ -410,8 +413,8 @@ void TestLegibility::levelBoxesReadOnADarkTheme() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     // The level boxes keep their pastel backgrounds, and their digits a colour that reads on them.
-    for (platform::TextBox* box : {window.controls().redLevelBox, window.controls().greenLevelBox,
-                                   window.controls().blueLevelBox}) {
+    for (output::ReadoutBox* box : {window.controls().redLevelBox, window.controls().greenLevelBox,
+                                    window.controls().blueLevelBox}) {
         const double contrast = textContrastIn(box);
         QVERIFY2(
             contrast >= 4.5,

@@ -1,11 +1,13 @@
 #include "about/AboutBox.h"
-#include "platform/PictureBox.h"
-#include "platform/TextBox.h"
-#include "platform/TrackBar.h"
+#include "output/ReadoutBox.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriving.h"
+#include "window/ColorStrip.h"
+#include "window/LevelSlider.h"
+#include "window/MainWindowLayout.h"
 
 #include <QGroupBox>
+#include <QHash>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -55,48 +57,34 @@ void TestMainWindow::controlsStandAtTheirPlaces_data() {
     QTest::addColumn<QString>("toolTip");
 
     const QString copyChoice = QStringLiteral(" Выбор для копирования в буфер обмена ");
-    auto row = [](const char* name, const char* container, QRect place, const QString& tip) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(container) << place
-                            << tip;
+    const QHash<QString, QString> toolTips = {
+        {"swatchView", QStringLiteral(" Стандартный набор цветов браузера ")},
+        {"paletteView", QStringLiteral(" Палитра цветов ")},
+        {"helpButton", QStringLiteral(" Кнопка для особо одарённых ")},
+        {"copyDecimalChoice", copyChoice},
+        {"decimalBox", QStringLiteral(" Десятичное значение цвета ")},
+        {"copyHexChoice", copyChoice},
+        {"hexBox", QStringLiteral(" Шестнадцатеричное значение цвета ")},
+        {"upperCaseButton", QStringLiteral(" Отображать в верхнем регистре ")},
+        {"lowerCaseButton", QStringLiteral(" Отображать в нижнем регистре ")},
+        {"copyNameChoice", copyChoice},
+        {"nameBox", QStringLiteral(" Текстовое значение цвета ")},
+        {"copyButton", QStringLiteral(" Копировать выбранное значение цвета в Буфер обмена ")},
+        {"redTrackBar", QStringLiteral(" Уровень красной составляющей цвета ")},
+        {"redLevelBox", QStringLiteral(" Уровень яркости КРАСНОЙ составляющей цвета ")},
+        {"greenTrackBar", QStringLiteral(" Уровень зелёной составляющей цвета ")},
+        {"blueTrackBar", QStringLiteral(" Уровень синей составляющей цвета ")},
+        {"colorStrip", QStringLiteral(" Пипетка: протяните к любому цвету на экране или щёлкните "
+                                      "и укажите его ")},
     };
-    row("viewFrame", "mainWindow", {6, 6, 258, 132}, {});
-    row("swatchViewChoice", "viewFrame", {6, 15, 70, 19}, {});
-    row("listViewChoice", "viewFrame", {84, 15, 76, 19}, {});
-    row("paletteViewChoice", "viewFrame", {168, 15, 64, 19}, {});
-    row("swatchView", "viewFrame", {7, 39, 244, 87},
-        QStringLiteral(" Стандартный набор цветов браузера "));
-    row("paletteView", "viewFrame", {8, 40, 243, 86}, QStringLiteral(" Палитра цветов "));
-    row("nameList", "viewFrame", {8, 41, 242, 82}, {});
-    row("helpButton", "mainWindow", {277, 18, 57, 19},
-        QStringLiteral(" Кнопка для особо одарённых "));
-    row("exitButton", "mainWindow", {340, 18, 57, 19}, {});
-    row("copyDecimalChoice", "mainWindow", {274, 44, 16, 16}, copyChoice);
-    row("decimalBox", "mainWindow", {291, 42, 106, 19},
-        QStringLiteral(" Десятичное значение цвета "));
-    row("copyHexChoice", "mainWindow", {274, 68, 16, 16}, copyChoice);
-    row("hexBox", "mainWindow", {291, 66, 88, 19},
-        QStringLiteral(" Шестнадцатеричное значение цвета "));
-    row("caseButtons", "mainWindow", {380, 66, 22, 23}, {});
-    row("upperCaseButton", "caseButtons", {1, 1, 16, 10},
-        QStringLiteral(" Отображать в верхнем регистре "));
-    row("lowerCaseButton", "caseButtons", {2, 10, 16, 10},
-        QStringLiteral(" Отображать в нижнем регистре "));
-    row("copyNameChoice", "mainWindow", {274, 92, 16, 16}, copyChoice);
-    row("nameBox", "mainWindow", {291, 90, 106, 19}, QStringLiteral(" Текстовое значение цвета "));
-    row("copyButton", "mainWindow", {276, 117, 121, 20},
-        QStringLiteral(" Копировать выбранное значение цвета в Буфер обмена "));
-    row("redTrackBar", "mainWindow", {4, 155, 364, 17},
-        QStringLiteral(" Уровень красной составляющей цвета "));
-    row("redLevelBox", "mainWindow", {370, 153, 25, 19},
-        QStringLiteral(" Уровень яркости КРАСНОЙ составляющей цвета "));
-    row("greenTrackBar", "mainWindow", {4, 174, 364, 17},
-        QStringLiteral(" Уровень зелёной составляющей цвета "));
-    row("greenLevelBox", "mainWindow", {370, 171, 25, 19}, {});
-    row("blueTrackBar", "mainWindow", {4, 192, 364, 17},
-        QStringLiteral(" Уровень синей составляющей цвета "));
-    row("blueLevelBox", "mainWindow", {370, 189, 25, 19}, {});
-    row("colorStrip", "mainWindow", {-2, 213, 414, 41},
-        QStringLiteral(" Пипетка: протяните к любому цвету на экране или щёлкните и укажите его "));
+    // Every control of the layout; the rest have no tooltip.
+    for (const layout::Control& control : layout::kControls) {
+        const QString name = objectNameOf(control);
+        QTest::newRow(qPrintable(name))
+            << name
+            << QString::fromLatin1(control.container.data(), qsizetype(control.container.size()))
+            << twips::toPixels(control.place) << toolTips.value(name);
+    }
 }
 
 void TestMainWindow::controlsStandAtTheirPlaces() {
@@ -130,7 +118,7 @@ void TestMainWindow::staticSettings() {
     QVERIFY(ui().upperCaseButton->isCheckable() && ui().lowerCaseButton->isCheckable());
 
     struct LevelBox {
-        platform::TextBox* box;
+        output::ReadoutBox* box;
         QColor background;
     };
     for (const LevelBox& level : {LevelBox{ui().redLevelBox, QColor(0xFF, 0x80, 0x80)},
@@ -140,12 +128,12 @@ void TestMainWindow::staticSettings() {
         QCOMPARE(level.box->palette().color(QPalette::Base), level.background);
         QVERIFY(level.box->isReadOnly());
     }
-    for (platform::TextBox* box : {ui().decimalBox, ui().hexBox, ui().nameBox}) {
+    for (output::ReadoutBox* box : {ui().decimalBox, ui().hexBox, ui().nameBox}) {
         QVERIFY(box->isReadOnly());
         QCOMPARE(box->palette().color(QPalette::Base),
                  mainWindow().palette().color(QPalette::Base));
     }
-    for (platform::TrackBar* bar : {ui().redTrackBar, ui().greenTrackBar, ui().blueTrackBar}) {
+    for (LevelSlider* bar : {ui().redTrackBar, ui().greenTrackBar, ui().blueTrackBar}) {
         QCOMPARE(bar->orientation(), Qt::Horizontal);
         QCOMPARE(bar->minimum(), 0);
         QCOMPARE(bar->maximum(), 255);
@@ -160,13 +148,13 @@ void TestMainWindow::firstScreen() {
     QVERIFY(!ui().paletteView->isVisible());
     QVERIFY(ui().nameList == nullptr || !ui().nameList->isVisible());
 
-    QCOMPARE(ui().redTrackBar->position(), 147);
-    QCOMPARE(ui().greenTrackBar->position(), 112);
-    QCOMPARE(ui().blueTrackBar->position(), 216);
+    QCOMPARE(ui().redTrackBar->sliderPosition(), 147);
+    QCOMPARE(ui().greenTrackBar->sliderPosition(), 112);
+    QCOMPARE(ui().blueTrackBar->sliderPosition(), 216);
     QCOMPARE(ui().redLevelBox->text(), QStringLiteral("147"));
     QCOMPARE(ui().greenLevelBox->text(), QStringLiteral("112"));
     QCOMPARE(ui().blueLevelBox->text(), QStringLiteral("216"));
-    QCOMPARE(ui().colorStrip->backgroundColor(), 14184595);
+    QCOMPARE(ui().colorStrip->color(), 14184595);
     QCOMPARE(ui().decimalBox->text(), QStringLiteral("14184595"));
     QCOMPARE(ui().hexBox->text(), QStringLiteral("#9370D8"));
     QCOMPARE(ui().nameBox->text(), QStringLiteral("mediumpurple"));
@@ -238,7 +226,7 @@ void TestMainWindow::helpButtonHoldsTheFocusAndTabFollowsTheOrder() {
     QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
     QCOMPARE(QApplication::focusWidget(), ui().helpButton);
 
-    // The order of the controls that take the focus; frames and picture boxes do not. The list
+    // The order of the controls that take the focus; frames and picture views do not. The list
     // takes its place in the order once it has been made, when it is first shown.
     QStringList expected = {"helpButton",        "redTrackBar",
                             "greenTrackBar",     "blueTrackBar",

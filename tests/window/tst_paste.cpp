@@ -1,7 +1,7 @@
-#include "platform/PictureBox.h"
-#include "platform/TextBox.h"
+#include "output/ReadoutBox.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriving.h"
+#include "window/ColorStrip.h"
 
 #include <QClipboard>
 #include <QMimeData>
@@ -51,7 +51,7 @@ QStringList TestPaste::readouts() const {
             ui().decimalBox->text(),
             ui().hexBox->text(),
             ui().nameBox->text(),
-            QString::number(ui().colorStrip->backgroundColor())};
+            QString::number(ui().colorStrip->color())};
 }
 
 void TestPaste::pastedColourIsPicked_data() {
@@ -88,7 +88,7 @@ void TestPaste::pastedColourIsPicked() {
 
     mainWindow().findChild<QWidget*>(focus)->setFocus();
     QGuiApplication::clipboard()->setText(text);
-    QSignalSpy scrolls(ui().redTrackBar, &platform::TrackBar::scrolled);
+    QSignalSpy scrolls(ui().redTrackBar, &LevelSlider::movedByUser);
     paste(Qt::Key(key), key == Qt::Key_Insert ? Qt::ShiftModifier : Qt::ControlModifier);
     compareShownColor(value);
     if (QTest::currentTestFailed())

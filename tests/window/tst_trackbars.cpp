@@ -1,8 +1,8 @@
-#include "platform/PictureBox.h"
-#include "platform/TextBox.h"
-#include "platform/TrackBar.h"
+#include "output/ReadoutBox.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriving.h"
+#include "window/ColorStrip.h"
+#include "window/LevelSlider.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -32,17 +32,17 @@ private slots:
     void lowerCaseChoiceAppliesToSliderMoves();
 
 private:
-    platform::TrackBar* bar(int channel) const;
-    void moveTo(platform::TrackBar* bar, int level);
+    LevelSlider* bar(int channel) const;
+    void moveTo(LevelSlider* bar, int level);
     void compareReadouts(int red, int green, int blue);
 };
 
-void TestTrackBars::moveTo(platform::TrackBar* bar, int level) {
+void TestTrackBars::moveTo(LevelSlider* bar, int level) {
     driving::moveTo(bar, level);
-    QCOMPARE(bar->position(), level);
+    QCOMPARE(bar->sliderPosition(), level);
 }
 
-platform::TrackBar* TestTrackBars::bar(int channel) const {
+LevelSlider* TestTrackBars::bar(int channel) const {
     return channel == 0 ? ui().redTrackBar : channel == 1 ? ui().greenTrackBar : ui().blueTrackBar;
 }
 
@@ -68,7 +68,7 @@ void TestTrackBars::keysMoveAndRefresh() {
     QFETCH(int, key);
     QFETCH(int, level);
 
-    QSignalSpy scrolls(bar(channel), &platform::TrackBar::scrolled);
+    QSignalSpy scrolls(bar(channel), &LevelSlider::movedByUser);
     QTest::keyClick(bar(channel), Qt::Key(key));
     QCOMPARE(scrolls.count(), 1);
     int levels[] = {147, 112, 216};
@@ -81,8 +81,8 @@ void TestTrackBars::redToZeroAtStart() {
     QCOMPARE(ui().redLevelBox->text(), QStringLiteral("0"));
     QCOMPARE(ui().hexBox->text(), QStringLiteral("#0070D8"));
     QCOMPARE(ui().decimalBox->text(), QStringLiteral("14184448"));
-    QCOMPARE(ui().greenTrackBar->position(), 112);
-    QCOMPARE(ui().blueTrackBar->position(), 216);
+    QCOMPARE(ui().greenTrackBar->sliderPosition(), 112);
+    QCOMPARE(ui().blueTrackBar->sliderPosition(), 216);
 }
 
 void TestTrackBars::greenPairsAt15And16() {
@@ -93,8 +93,8 @@ void TestTrackBars::greenPairsAt15And16() {
 }
 
 void TestTrackBars::channelClickMovesByFive() {
-    QSignalSpy scrolls(ui().redTrackBar, &platform::TrackBar::scrolled);
-    const QRect thumb = driving::thumbAt(ui().redTrackBar, ui().redTrackBar->position());
+    QSignalSpy scrolls(ui().redTrackBar, &LevelSlider::movedByUser);
+    const QRect thumb = driving::thumbAt(ui().redTrackBar, ui().redTrackBar->sliderPosition());
     const QPoint leftOfThumb(thumb.left() - 20, thumb.center().y());
     QTest::mouseClick(ui().redTrackBar, Qt::LeftButton, {}, leftOfThumb);
     QCOMPARE(scrolls.count(), 1);
@@ -102,26 +102,26 @@ void TestTrackBars::channelClickMovesByFive() {
 }
 
 void TestTrackBars::thumbDragRefreshesOncePerMove() {
-    platform::TrackBar* red = ui().redTrackBar;
-    QSignalSpy scrolls(red, &platform::TrackBar::scrolled);
-    const QPoint start = driving::thumbAt(red, red->position()).center();
+    LevelSlider* red = ui().redTrackBar;
+    QSignalSpy scrolls(red, &LevelSlider::movedByUser);
+    const QPoint start = driving::thumbAt(red, red->sliderPosition()).center();
     QTest::mousePress(red, Qt::LeftButton, {}, start);
     QList<int> seen;
     for (int step = 1; step <= 6; ++step) {
         QTest::mouseMove(red, start - QPoint(10 * step, 0));
-        seen << red->position();
+        seen << red->sliderPosition();
         // The readouts follow the thumb while it moves, not only at the release.
-        QCOMPARE(ui().redLevelBox->text(), QString::number(red->position()));
+        QCOMPARE(ui().redLevelBox->text(), QString::number(red->sliderPosition()));
     }
     QTest::mouseRelease(red, Qt::LeftButton, {}, start - QPoint(60, 0));
     QCOMPARE(scrolls.count(), seen.size());
-    QVERIFY(red->position() < 147 - 30);
-    compareReadouts(red->position(), 112, 216);
+    QVERIFY(red->sliderPosition() < 147 - 30);
+    compareReadouts(red->sliderPosition(), 112, 216);
 }
 
 void TestTrackBars::positionSetByCodeRunsNoRefresh() {
-    QSignalSpy scrolls(ui().redTrackBar, &platform::TrackBar::scrolled);
-    ui().redTrackBar->setPosition(10);
+    QSignalSpy scrolls(ui().redTrackBar, &LevelSlider::movedByUser);
+    ui().redTrackBar->setValue(10);
     QCOMPARE(scrolls.count(), 0);
     QCOMPARE(ui().redLevelBox->text(), QStringLiteral("147"));
     QCOMPARE(ui().decimalBox->text(), QStringLiteral("14184595"));
@@ -191,7 +191,7 @@ void TestTrackBars::keyAtTheEndRefreshesNothing() {
     driving::clickEntry(ui().nameList, ui().nameList->row(found.first()));
     QCOMPARE(ui().nameBox->text(), entry);
 
-    QSignalSpy scrolls(ui().greenTrackBar, &platform::TrackBar::scrolled);
+    QSignalSpy scrolls(ui().greenTrackBar, &LevelSlider::movedByUser);
     for (const int key : keys)
         QTest::keyClick(ui().greenTrackBar, Qt::Key(key));
     QCOMPARE(ui().nameBox->text(), entry);

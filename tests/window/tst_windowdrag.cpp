@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace driving;
 
@@ -128,31 +129,42 @@ void TestWindowDrag::afterAReleaseMovesDoNothing() {
 void TestWindowDrag::pressesOnControlsStartNoDrag_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QPoint>("point"); // in the control
+    QTest::addColumn<int>("button");
 
-    QTest::newRow("button") << "helpButton" << QPoint(10, 10);
-    QTest::newRow("text box") << "decimalBox" << QPoint(20, 10);
-    QTest::newRow("level box") << "redLevelBox" << QPoint(5, 5);
-    QTest::newRow("track bar") << "greenTrackBar" << QPoint(300, 8);
-    QTest::newRow("colour strip") << "colorStrip" << QPoint(200, 20);
-    QTest::newRow("view frame, empty part") << "viewFrame" << QPoint(250, 30);
-    QTest::newRow("case frame") << "caseButtons" << QPoint(20, 21);
-    QTest::newRow("swatch grid, uncovered pixel") << "swatchView" << QPoint(2 + 135, 2 + 24);
-    QTest::newRow("swatch grid border") << "swatchView" << QPoint(0, 40);
-    QTest::newRow("copy choice") << "copyDecimalChoice" << QPoint(8, 8);
-    QTest::newRow("case button") << "lowerCaseButton" << QPoint(8, 5);
+    const int left = Qt::LeftButton;
+    QTest::newRow("button") << "helpButton" << QPoint(10, 10) << left;
+    QTest::newRow("text box") << "decimalBox" << QPoint(20, 10) << left;
+    QTest::newRow("level box") << "redLevelBox" << QPoint(5, 5) << left;
+    QTest::newRow("track bar") << "greenTrackBar" << QPoint(300, 8) << left;
+    QTest::newRow("colour strip") << "colorStrip" << QPoint(200, 20) << left;
+    QTest::newRow("view frame, empty part") << "viewFrame" << QPoint(250, 30) << left;
+    QTest::newRow("case frame") << "caseButtons" << QPoint(20, 21) << left;
+    QTest::newRow("swatch grid, uncovered pixel")
+        << "swatchView" << QPoint(2 + 135, 2 + 24) << left;
+    QTest::newRow("swatch grid border") << "swatchView" << QPoint(0, 40) << left;
+    QTest::newRow("copy choice") << "copyDecimalChoice" << QPoint(8, 8) << left;
+    QTest::newRow("case button") << "lowerCaseButton" << QPoint(8, 5) << left;
+    QTest::newRow("palette, left button") << "paletteView" << QPoint(82, 47) << left;
+    QTest::newRow("palette, right button")
+        << "paletteView" << QPoint(82, 47) << int(Qt::RightButton);
+    QTest::newRow("palette, middle button")
+        << "paletteView" << QPoint(82, 47) << int(Qt::MiddleButton);
 }
 
 void TestWindowDrag::pressesOnControlsStartNoDrag() {
     QFETCH(QString, control);
     QFETCH(QPoint, point);
+    QFETCH(int, button);
 
+    if (control == QLatin1String("paletteView"))
+        QTest::mouseClick(ui().paletteViewChoice, Qt::LeftButton);
     auto* widget = mainWindow().findChild<QWidget*>(control);
-    QVERIFY(widget != nullptr);
+    QVERIFY(widget != nullptr && widget->isVisible());
     pointerTo(widget->mapToGlobal(point));
-    pressAt(widget, point);
+    pressAt(widget, point, Qt::MouseButton(button));
     QVERIFY(!mainWindow().drag().dragging());
     pointerTo(widget->mapToGlobal(point) + QPoint(30, 20));
-    releaseAt(widget, point);
+    releaseAt(widget, point, Qt::MouseButton(button));
     QCOMPARE(mainWindow().pos(), QPoint(100, 100));
 }
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace platform {
+namespace about {
 
 // Puts a new control at its place in its container, under its name, with its tooltip.
 template <typename Control>
@@ -14,4 +14,4 @@ Control* placed(Control* control, const char* name, QRect rect, const QString& t
     return control;
 }
 
-} // namespace platform
+} // namespace about

@@ -1,13 +1,9 @@
-#include "TrackBar.h"
+#include "LevelSlider.h"
 
-namespace platform {
-
-TrackBar::TrackBar(QWidget* parent)
+LevelSlider::LevelSlider(QWidget* parent)
     : QSlider(Qt::Horizontal, parent) {
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
         if (action != SliderNoAction && sliderPosition() != value())
-            emit scrolled();
+            emit movedByUser(sliderPosition());
     });
 }
-
-} // namespace platform

@@ -2,14 +2,15 @@
 
 #include <QLineEdit>
 
-namespace platform {
+namespace output {
 
-// A locked text box: shows a text the user can read and select but not edit.
-class TextBox : public QLineEdit {
+// A read-only box for one readout of the colour on show: the user can read and select its text
+// but not edit it.
+class ReadoutBox : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit TextBox(const QString& text, QWidget* parent = nullptr);
+    explicit ReadoutBox(QWidget* parent = nullptr);
 
     // Shows the text from its beginning; QLineEdit would scroll a text wider than the box to
     // its end.
@@ -23,4 +24,4 @@ public:
     void useWholeWidth();
 };
 
-} // namespace platform
+} // namespace output

@@ -1,4 +1,4 @@
-#include "platform/TextBox.h"
+#include "output/ReadoutBox.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriving.h"
 
