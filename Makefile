@@ -11,7 +11,8 @@ help:
 	@echo "make run          install what is missing, build, and start Тонарик"
 	@echo "                  (without a display: render the first screen to a PNG file)"
 	@echo "make test         install what is missing, build, and run the whole test suite,"
-	@echo "                  then the unit tests again under AddressSanitizer and UBSan"
+	@echo "                  then the unit tests again under AddressSanitizer and UBSan,"
+	@echo "                  and once more built with clang++"
 	@echo "make test-on-two-cores"
 	@echo "                  the default suite once more on two processors, two tests at a time"
 	@echo "make soak         a million random user actions against the reference model"
@@ -40,6 +41,9 @@ test:
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+	cmake --preset clang
+	cmake --build --preset clang
+	ctest --preset clang
 
 # What a small machine gives the suite: two processors, two tests at a time.
 test-on-two-cores:

@@ -15,13 +15,15 @@ desktop_fonts="fonts-noto-core fonts-cantarell fonts-liberation2 qt6-gtk-platfor
 # The Wayland journeys: a headless sway, its screenshot, clipboard and keyboard tools, Qt's
 # Wayland platform, and the header and library the virtual pointer helper is built with.
 wayland_checks="sway grim wl-clipboard wtype qt6-wayland libwayland-dev"
+# The second compiler, which builds everything once more and runs the unit tests of that build.
+second_compiler="clang"
 
 case "${1:-build}" in
 build) wanted="$build" ;;
 run) wanted="$build $virtual_display" ;;
 test)
     wanted="$build $virtual_display $desktop_checks $screen_reader_checks $desktop_fonts"
-    wanted="$wanted $wayland_checks"
+    wanted="$wanted $wayland_checks $second_compiler"
     ;;
 package) wanted="$build $virtual_display $desktop_checks" ;;
 *)
