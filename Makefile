@@ -22,6 +22,9 @@ help:
 	@echo "make uninstall    remove what make install put there"
 	@echo "make screenshots  remake the README's pictures in docs/ on a virtual X server"
 	@echo "make clean        remove the build folders"
+	@echo "make configure    configure $(BUILD) from its CMake preset (another: PRESET=<name>)"
+	@echo "make build        configure and build $(BUILD), installing nothing"
+	@echo "make help         this list"
 
 configure:
 	cmake --preset $(PRESET)
