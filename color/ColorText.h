@@ -50,4 +50,13 @@ constexpr std::string decimalText(std::int32_t number) {
     return text;
 }
 
+// Clang cannot run libstdc++'s std::string at compile time, so there the unit tests alone check
+// these worked examples.
+#if !(defined(__clang__) && defined(__GLIBCXX__))
+static_assert(hexPair(15) == "0F" && hexPair(16) == "10" && hexPair(255) == "FF");
+static_assert(hexCode(14184595, LetterCase::Upper) == "#9370D8");
+static_assert(hexCode(14184595, LetterCase::Lower) == "#9370d8");
+static_assert(decimalText(14184595) == "14184595" && decimalText(0) == "0");
+#endif
+
 } // namespace color
