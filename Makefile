@@ -12,7 +12,7 @@ help:
 	@echo "                  (without a display: render the first screen to a PNG file)"
 	@echo "make test         install what is missing, build, and run the whole test suite,"
 	@echo "                  then the unit tests again under AddressSanitizer and UBSan,"
-	@echo "                  then the paste's fuzzer for 30 seconds"
+	@echo "                  once more built with clang++, then the paste's fuzzer for 30 seconds"
 	@echo "make test-on-two-cores"
 	@echo "                  the default suite once more on two processors, two tests at a time"
 	@echo "make soak         a million random user actions against the reference model"
@@ -23,6 +23,9 @@ help:
 	@echo "make uninstall    remove what make install put there"
 	@echo "make screenshots  remake the README's pictures in docs/ on a virtual X server"
 	@echo "make clean        remove the build folders"
+	@echo "make configure    configure $(BUILD) from its CMake preset (another: PRESET=<name>)"
+	@echo "make build        configure and build $(BUILD), installing nothing"
+	@echo "make help         this list"
 
 configure:
 	cmake --preset $(PRESET)
@@ -42,6 +45,9 @@ test:
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+	cmake --preset clang
+	cmake --build --preset clang
+	ctest --preset clang
 	scripts/fuzz.sh build/fuzz 30
 
 # What a small machine gives the suite: two processors, two tests at a time.

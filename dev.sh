@@ -1,6 +1,6 @@
 #!/bin/sh
 # Set-up in one command on a fresh Debian 12 machine: installs make where it is missing, then
-# runs the Makefile target given (run, test, bench, package, install, help).
+# runs the Makefile target given; with none, or with help, it lists them all.
 set -eu
 cd "$(dirname "$0")"
 if ! command -v make >/dev/null 2>&1; then

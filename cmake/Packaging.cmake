@@ -86,7 +86,8 @@ if(UNIX AND NOT APPLE)
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
     install(FILES ${tonarik_packaging_out}/tonarik.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-    foreach(size 16 32 48 64 128 256)
+    get_target_property(icon_sizes tonarik_assets TONARIK_ICON_SIZES)
+    foreach(size IN LISTS icon_sizes)
         install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/tonarik-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${TONARIK_APP_ID}.png)

@@ -50,9 +50,9 @@ constexpr std::string decimalText(std::int32_t number) {
     return text;
 }
 
-// clang before 15 cannot hold libstdc++'s std::string in a constant expression; the tests check
-// the same examples at run time.
-#if !defined(__clang__) || __clang_major__ >= 15
+// Clang cannot run libstdc++'s std::string at compile time, so there the unit tests alone check
+// these worked examples.
+#if !(defined(__clang__) && defined(__GLIBCXX__))
 static_assert(hexPair(15) == "0F" && hexPair(16) == "10" && hexPair(255) == "FF");
 static_assert(hexCode(14184595, LetterCase::Upper) == "#9370D8");
 static_assert(hexCode(14184595, LetterCase::Lower) == "#9370d8");

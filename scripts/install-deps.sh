@@ -15,18 +15,19 @@ desktop_fonts="fonts-noto-core fonts-cantarell fonts-liberation2 qt6-gtk-platfor
 # The Wayland journeys: a headless sway, its screenshot, clipboard and keyboard tools, Qt's
 # Wayland platform, and the header and library the virtual pointer helper is built with.
 wayland_checks="sway grim wl-clipboard wtype qt6-wayland libwayland-dev"
-# The paste's fuzzer: clang and its libFuzzer and sanitizer runtimes.
-fuzzing="cmake ninja-build clang libclang-rt-14-dev"
+# The second compiler, which builds everything once more and runs the unit tests of that build,
+# and the paste's fuzzer: clang with its libFuzzer and sanitizer runtimes.
+clang_builds="cmake ninja-build clang libclang-rt-14-dev"
 
 case "${1:-build}" in
 build) wanted="$build" ;;
 run) wanted="$build $virtual_display" ;;
 test)
     wanted="$build $virtual_display $desktop_checks $screen_reader_checks $desktop_fonts"
-    wanted="$wanted $wayland_checks $fuzzing"
+    wanted="$wanted $wayland_checks $clang_builds"
     ;;
 package) wanted="$build $virtual_display $desktop_checks" ;;
-fuzz) wanted="$fuzzing" ;;
+fuzz) wanted="$clang_builds" ;;
 *)
     echo "usage: $0 [build|run|test|package|fuzz]" >&2
     exit 2

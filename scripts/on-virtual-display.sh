@@ -14,11 +14,20 @@ shift
 
 work=$(mktemp -d)
 xvfb=""
+# The server has ended by the time the script has, however it ends: a signal ends it through
+# its exit.
+# shellcheck disable=SC2317 # run by the trap
 cleanup() {
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" \
     2>"$work/xvfb.log" &

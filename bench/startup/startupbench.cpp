@@ -3,6 +3,11 @@
 // shows its settled picture. Reports the medians and the peak resident set sizes. A third
 // program, the blank window with one line of text, shows what the first text costs any window.
 //
+// All three start in the session bus setting of the caller, which must name one: a private bus
+// (run under dbus-run-session, as on a desktop) or none (DBUS_SESSION_BUS_ADDRESS=disabled:).
+// With neither, the D-Bus library of a program would start a bus of its own, which would count
+// in its start-up and outlive it.
+//
 // Usage: tonarik_bench_startup [--quick] [--verbose] <program> <blank window> <text window>
 #include "StartupRun.h"
 #include "WindowWatch.h"
@@ -13,7 +18,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -84,6 +91,14 @@ std::string mebibytes(double value, double floor) {
 const char* const kBlankName = "blank window, same size";
 const char* const kTextName = "window with one text label";
 
+// The setting the programs start in, as the rows name it, or nothing when the caller gave none.
+std::optional<std::string> busSetting() {
+    const char* const address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address == nullptr || *address == '\0')
+        return std::nullopt;
+    return std::string_view(address).starts_with("disabled:") ? "no session bus" : "session bus";
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -91,6 +106,13 @@ int main(int argc, char* argv[]) {
     if (!arguments) {
         std::fprintf(stderr, "usage: tonarik_bench_startup [--quick] [--verbose] <program> "
                              "<blank window> <text window>\n");
+        return 2;
+    }
+    const std::optional<std::string> setting = busSetting();
+    if (!setting) {
+        std::fprintf(stderr, "tonarik_bench_startup: run it under dbus-run-session, or with "
+                             "DBUS_SESSION_BUS_ADDRESS=disabled: for no bus, so that no program "
+                             "starts a bus of its own\n");
         return 2;
     }
     // All three are watched through the X server, whatever platform the caller prefers.
@@ -125,7 +147,7 @@ int main(int argc, char* argv[]) {
     double poll = 0;
     for (const Series& one : series)
         poll += bench::median(one.poll) / series.size();
-    const std::string ofRuns = "median of " + std::to_string(runs) + " runs";
+    const std::string ofRuns = *setting + ", median of " + std::to_string(runs) + " runs";
     const Series& program = series[Program];
     const Series& blank = series[Blank];
     const Series& text = series[Text];

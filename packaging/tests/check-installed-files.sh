@@ -2,15 +2,16 @@
 # Installs the build into a temporary prefix and checks the desktop integration there: the
 # desktop entry and the AppStream file pass their validators, and the entry's program and icon
 # are where a desktop looks for them.
-# Usage: check-installed-files.sh <cmake> <build folder> <app id>
+# Usage: check-installed-files.sh <cmake> <build folder> <app id> "<icon sizes>"
 set -eu
-if [ $# -ne 3 ]; then
-    echo "usage: $0 <cmake> <build folder> <app id>" >&2
+if [ $# -ne 4 ]; then
+    echo "usage: $0 <cmake> <build folder> <app id> \"<icon sizes>\"" >&2
     exit 2
 fi
 cmake="$1"
 build="$2"
 id="$3"
+icon_sizes="$4"
 failures=0
 
 fail() {
@@ -52,7 +53,7 @@ entry Comment | LC_ALL=C grep -q "$(printf '[\320\321]')" ||
 main_category=$(entry Categories | cut -d ';' -f 1)
 [ "$main_category" = "Graphics" ] || fail "the first category is '$main_category'"
 
-for size in 16 32 48 64 128 256; do
+for size in $icon_sizes; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     if [ ! -f "$icon" ]; then
         fail "no ${size}-pixel icon"

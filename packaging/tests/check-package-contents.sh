@@ -1,15 +1,16 @@
 #!/bin/sh
 # Checks what the .deb holds and what its control fields say.
-# Usage: check-package-contents.sh <output folder> <app id> <version>
+# Usage: check-package-contents.sh <output folder> <app id> <version> "<icon sizes>"
 set -eu
-if [ $# -ne 3 ]; then
-    echo "usage: $0 <output folder> <app id> <version>" >&2
+if [ $# -ne 4 ]; then
+    echo "usage: $0 <output folder> <app id> <version> \"<icon sizes>\"" >&2
     exit 2
 fi
 here=$(dirname "$0")
 deb=$("$here/package-file.sh" "$1")
 id="$2"
 version="$3"
+icon_sizes="$4"
 failures=0
 
 fail() {
@@ -29,7 +30,7 @@ expect_file() {
 expect_file /usr/bin/tonarik
 expect_file "/usr/share/applications/$id.desktop"
 expect_file "/usr/share/metainfo/$id.metainfo.xml"
-for size in 16 32 48 64 128 256; do
+for size in $icon_sizes; do
     expect_file "/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
 expect_file "/usr/share/icons/hicolor/scalable/apps/$id.svg"

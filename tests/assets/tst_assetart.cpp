@@ -1,5 +1,6 @@
 #include "IconArt.h"
 #include "PortraitArt.h"
+#include "assets/Assets.h"
 
 #include <QTest>
 
@@ -55,7 +56,7 @@ private slots:
 
 void TestAssetArt::committedIconIsTheDrawing_data() {
     QTest::addColumn<int>("size");
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : assets::kIconSizes)
         QTest::addRow("%d px", size) << size;
 }
 

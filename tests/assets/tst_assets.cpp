@@ -13,7 +13,7 @@ QString iconPath(int size) {
 
 void addIconSizeRows() {
     QTest::addColumn<int>("size");
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : assets::kIconSizes)
         QTest::addRow("%d px", size) << size;
 }
 
