@@ -3,7 +3,8 @@
 # the first screen, and show it exactly as it looks under C.UTF-8 with no display set, Cyrillic
 # captions and all.
 #   locales: no locale at all, C, POSIX, and a UTF-8 locale that is named but not installed, as
-#     a bare machine may have them.
+#     a bare machine may have them. In each the main window's two names, the old-style WM_NAME
+#     that older task lists and xdotool read and _NET_WM_NAME, must also read as under C.UTF-8.
 #   stale-displays: a DISPLAY and a WAYLAND_DISPLAY that name a display no server serves, as
 #     after a login over ssh, in tmux or in a container: the run command must tell the display
 #     that could not be opened, and still make the first screen and succeed.
@@ -16,6 +17,8 @@ fi
 run="$1"
 build="$2"
 table="$3"
+scripts=$(dirname "$run")
+here=$(dirname "$0")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -66,6 +69,22 @@ snapshot() {
     fi
 }
 
+# Starts the program on a virtual X server with the settings given and keeps its main window's
+# names as <name>.names.
+# Usage: window_names <name> [VAR=value...]
+window_names() {
+    name="$1"
+    shift
+    bare_shell "$@" -- "$scripts/on-virtual-display.sh" 640x480x24 \
+        "$here/window-names.sh" "$scripts" "$build/app/tonarik" >"$work/$name.names" \
+        2>"$work/$name.names.log" || true
+}
+
+# The value one of the names has in <name>.names, without its quotes.
+name_in() {
+    sed -n "s/^$2 = \"\(.*\)\"\$/\1/p" "$work/$1.names"
+}
+
 # Whether the output kept as <name>.log tells that the display given could not be opened.
 # Usage: tells_unopened_display <name> <display>
 tells_unopened_display() {
@@ -81,6 +100,12 @@ snapshot reference "LANG=C.UTF-8" LANG=C.UTF-8
 
 case "$table" in
 locales)
+    window_names reference LANG=C.UTF-8
+    title=$(name_in reference _NET_WM_NAME)
+    if [ -z "$title" ]; then
+        fail "with LANG=C.UTF-8 the main window has no _NET_WM_NAME:"
+        cat "$work/reference.names" "$work/reference.names.log" >&2
+    fi
     for lang in - C POSIX xx_XX.UTF-8; do
         name=$(printf '%s' "$lang" | tr -c 'A-Za-z0-9' '_')
         if [ "$lang" = "-" ]; then
@@ -91,6 +116,16 @@ locales)
             set -- "LANG=$lang"
         fi
         snapshot "$name" "$told" "$@"
+        window_names "$name" "$@"
+        for property in WM_NAME _NET_WM_NAME; do
+            value=$(name_in "$name" "$property")
+            if [ -n "$title" ] && [ "$value" = "$title" ]; then
+                echo "$told: $property \"$value\" as under C.UTF-8"
+            else
+                fail "$told: $property reads \"$value\", under C.UTF-8 \"$title\":"
+                cat "$work/$name.names" "$work/$name.names.log" >&2
+            fi
+        done
     done
     ;;
 stale-displays)
