@@ -27,5 +27,5 @@ fi
 out="$build/first-screen.png"
 rm -f "$out"
 "$here/on-virtual-display.sh" 1024x768x24 \
-    "$here/snapshot.sh" "$program" "$build/tools/tonarik_grabwindow" "$out"
+    "$here/with-main-window.sh" "$program" "$build/tools/tonarik_grabwindow" {} "$out"
 echo "First screen: $out"

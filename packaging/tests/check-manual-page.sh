@@ -26,23 +26,21 @@ if [ ! -s "$work/cyrillic" ]; then
 fi
 
 # Runs man as a reader with nothing set but the locale given ("-" for none) and the settings
-# that follow, keeping what it prints as <name>.txt and what it says on its error stream as
-# <name>.log.
-# Usage: read_page <name> <locale> [VAR=value...] -- <man argument...>
+# that follow, on the page given as a file or by its name, keeping what it prints as <name>.txt
+# and what it says on its error stream as <name>.log.
+# Usage: read_page <name> <locale> <page file or name> [VAR=value...]
 read_page() {
     name="$1"
     lang="$2"
-    shift 2
-    settings=""
-    while [ "$1" != "--" ]; do
-        settings="$settings $1"
-        shift
-    done
-    shift
-    [ "$lang" = "-" ] || settings="$settings LANG=$lang"
-    # shellcheck disable=SC2086 # the settings are meant to split into words
-    if ! env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$work" MANWIDTH=80 $settings \
-        man --warnings "$@" >"$work/$name.txt" 2>"$work/$name.log"; then
+    what="$3"
+    shift 3
+    [ "$lang" = "-" ] || set -- "$@" "LANG=$lang"
+    case "$what" in
+    */*) set -- "$@" man --warnings -l "$what" ;;
+    *) set -- "$@" man --warnings "$what" ;;
+    esac
+    if ! env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$work" MANWIDTH=80 "$@" \
+        >"$work/$name.txt" 2>"$work/$name.log"; then
         fail "$name: man cannot format the page:"
         cat "$work/$name.log" >&2
     fi
@@ -75,7 +73,7 @@ for lang in C.UTF-8 - C POSIX xx_XX.UTF-8; do
     name=$(printf 'locale_%s' "$lang" | tr -c 'A-Za-z0-9' '_')
     told="LANG=$lang"
     [ "$lang" != "-" ] || told="LANG unset"
-    read_page "$name" "$lang" -- -l "$page"
+    read_page "$name" "$lang" "$page"
     remarks=$(remarks_on_page "$name")
     [ -z "$remarks" ] || fail "$told: man --warnings has remarks on $page:
 $remarks"
@@ -90,8 +88,8 @@ done
 # there in C.UTF-8 too: every text must show there still, if only as its transliteration.
 mkdir -p "$work/man/man1" "$work/man/cat1"
 cp "$page" "$work/man/man1/tonarik.1.gz"
-read_page cached_unset - "MANPATH=$work/man" -- tonarik
-read_page cached_utf8 C.UTF-8 "MANPATH=$work/man" -- tonarik
+read_page cached_unset - tonarik "MANPATH=$work/man"
+read_page cached_utf8 C.UTF-8 tonarik "MANPATH=$work/man"
 if [ -z "$(ls "$work/man/cat1")" ]; then
     fail "man kept no formatted page in $work/man/cat1, so the cache went untried"
 fi

@@ -18,7 +18,6 @@ run="$1"
 build="$2"
 table="$3"
 scripts=$(dirname "$run")
-here=$(dirname "$0")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -28,18 +27,12 @@ fail() {
     failures=$((failures + 1))
 }
 
-# The shell of a user with no display and no locale, then the settings given.
-# Usage: bare_shell <VAR=value>... -- <command> [argument...]
+# Runs a command as from the shell of a user with no display and no locale, with the settings
+# given before it.
+# Usage: bare_shell [VAR=value...] <command> [argument...]
 bare_shell() {
-    settings=""
-    while [ "$1" != "--" ]; do
-        settings="$settings $1"
-        shift
-    done
-    shift
-    # shellcheck disable=SC2086 # the settings are meant to split into words
     env -u DISPLAY -u WAYLAND_DISPLAY -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_MESSAGES \
-        -u XDG_SESSION_TYPE $settings "$@"
+        -u XDG_SESSION_TYPE "$@"
 }
 
 # Runs the run command's script with the settings given, and keeps its output as <name>.log
@@ -49,7 +42,7 @@ snapshot() {
     name="$1"
     told="$2"
     shift 2
-    if ! bare_shell "$@" -- "$run" "$build" >"$work/$name.log" 2>&1; then
+    if ! bare_shell "$@" "$run" "$build" >"$work/$name.log" 2>&1; then
         fail "$told: the run command made no first screen:"
         cat "$work/$name.log" >&2
         return 0
@@ -70,14 +63,17 @@ snapshot() {
 }
 
 # Starts the program on a virtual X server with the settings given and keeps its main window's
-# names as <name>.names.
+# names as <name>.names: the old-style WM_NAME and _NET_WM_NAME, as "WM_NAME = ..." and
+# "_NET_WM_NAME = ...". They are read in a UTF-8 locale whatever the case's, so that what is kept
+# is the text the window carries, not how the case's locale would show it.
 # Usage: window_names <name> [VAR=value...]
 window_names() {
     name="$1"
     shift
-    bare_shell "$@" -- "$scripts/on-virtual-display.sh" 640x480x24 \
-        "$here/window-names.sh" "$scripts" "$build/app/tonarik" >"$work/$name.names" \
-        2>"$work/$name.names.log" || true
+    bare_shell "$@" "$scripts/on-virtual-display.sh" 640x480x24 \
+        "$scripts/with-main-window.sh" "$build/app/tonarik" \
+        env LC_ALL=C.UTF-8 xprop -notype -id {} WM_NAME _NET_WM_NAME \
+        >"$work/$name.names" 2>"$work/$name.names.log" || true
 }
 
 # The value one of the names has in <name>.names, without its quotes.
