@@ -26,15 +26,15 @@ QString whatBecameOf(const QString& platform) {
     if (platform == u"xcb") {
         const QString display = qEnvironmentVariable("DISPLAY");
         if (display.isEmpty())
-            return QStringLiteral("no X11 display is set (DISPLAY is empty)");
+            return QStringLiteral("DISPLAY is not set, so there is no X11 display to open");
         return QStringLiteral("the X11 display \"%1\" could not be opened").arg(display);
     }
     if (platform.startsWith(u"wayland")) {
         const QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
         // The Wayland library tries its default display where none is set.
         if (display.isEmpty())
-            return QStringLiteral("no Wayland display is set (WAYLAND_DISPLAY is empty), and the "
-                                  "default one, \"wayland-0\", could not be opened");
+            return QStringLiteral("WAYLAND_DISPLAY is not set, and the default Wayland "
+                                  "display, \"wayland-0\", could not be opened");
         return QStringLiteral("the Wayland display \"%1\" could not be opened").arg(display);
     }
     return QStringLiteral("the platform plugin \"%1\" could not be started").arg(platform);
