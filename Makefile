@@ -33,9 +33,12 @@ configure:
 build: configure
 	cmake --build --preset $(PRESET)
 
+# Only the program, and the grabber that saves its first screen where no display is at hand:
+# not the test suite.
 run:
 	scripts/install-deps.sh run
-	$(MAKE) --no-print-directory build
+	$(MAKE) --no-print-directory configure
+	cmake --build --preset $(PRESET) --target tonarik tonarik_grabwindow
 	scripts/run.sh $(BUILD)
 
 test:

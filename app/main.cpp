@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "platform/CharacterEncoding.h"
 #include "platform/DisplayGuard.h"
 #include "platform/SessionBus.h"
 #include "window/MainWindow.h"
@@ -43,6 +44,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (!displayGuard.release())
         return platform::DisplayGuard::kNoDisplayStatus;
+    platform::useUtf8CharacterEncoding();
     // Wayland and the desktop find the program's icon and name through its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(TONARIK_APP_ID));
 

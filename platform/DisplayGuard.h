@@ -6,7 +6,8 @@ namespace platform {
 // that does start may still find no screen at all. Until release() is called, a guard turns the
 // abort into one line on the error stream and exit status 2, and keeps back the platform
 // plugin's own warnings that lead up to it; release() reports a start without a screen the same
-// way.
+// way. The line names each display that Qt tried, an X11 or a Wayland one, and tells a display
+// that could not be opened from one that is not set.
 class DisplayGuard {
 public:
     explicit DisplayGuard(const char* programName);

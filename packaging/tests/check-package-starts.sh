@@ -13,9 +13,9 @@ trap 'rm -rf "$work"' EXIT
 
 dpkg-deb -x "$deb" "$work/root"
 
-# The snapshot starts the program, waits for its main window, grabs it and ends the program.
-if ! "$scripts/on-virtual-display.sh" 1280x1024x24 "$scripts/snapshot.sh" \
-    "$work/root/usr/bin/tonarik" "$grab" "$work/window.png" >"$work/program.log" 2>&1; then
+# Starts the program, waits for its main window, grabs it and ends the program.
+if ! "$scripts/on-virtual-display.sh" 1280x1024x24 "$scripts/with-main-window.sh" \
+    "$work/root/usr/bin/tonarik" "$grab" {} "$work/window.png" >"$work/program.log" 2>&1; then
     echo "FAIL: the packaged binary showed no window" >&2
     cat "$work/program.log" >&2
     exit 1

@@ -22,7 +22,8 @@ void TestCommandLine::answersBeforeAnyDisplay_data() {
     const QString help = QStringLiteral("Usage: tonarik [options]");
     const QString version = QStringLiteral("tonarik %1\n").arg(QStringLiteral(TONARIK_VERSION));
     const QString unknown = QStringLiteral("tonarik: Unknown option 'frobnicate'.");
-    const QString noDisplay = QStringLiteral("no graphical display could be opened");
+    const QString noSuchPlatform =
+        QStringLiteral("the platform plugin \"nosuchplatform\" is not installed");
 
     QTest::newRow("--help, no display") << QStringList{"--help"} << "" << 0 << help << "";
     QTest::newRow("-h, no display") << QStringList{"-h"} << "" << 0 << help << "";
@@ -41,9 +42,9 @@ void TestCommandLine::answersBeforeAnyDisplay_data() {
     QTest::newRow("Qt's option without its value") << QStringList{"-platform"} << "" << 2 << ""
                                                    << "Missing value after '-platform'";
     // The platform named on the command line is Qt's to load; it is not there, so the program
-    // tells that no display could be opened.
+    // tells that it is not installed.
     QTest::newRow("-platform reaches Qt")
-        << QStringList{"-platform", "nosuchplatform"} << "offscreen" << 2 << "" << noDisplay;
+        << QStringList{"-platform", "nosuchplatform"} << "offscreen" << 2 << "" << noSuchPlatform;
 
     // Qt's options that take a value, as Qt documents them, each given with one: were the value
     // taken for an argument of the program's, it would be refused, and the platform named
@@ -68,11 +69,11 @@ void TestCommandLine::answersBeforeAnyDisplay_data() {
     for (const QString& option : valueOptions)
         QTest::addRow("%s takes its value", qPrintable(option))
             << QStringList{option, "value", "-platform", "nosuchplatform"} << "offscreen" << 2 << ""
-            << noDisplay;
+            << noSuchPlatform;
     // The QML debugger's value is joined to it, as Qt reads it.
     QTest::newRow("-qmljsdebugger takes its value")
         << QStringList{"-qmljsdebugger=port:3768", "-platform", "nosuchplatform"} << "offscreen"
-        << 2 << "" << noDisplay;
+        << 2 << "" << noSuchPlatform;
 }
 
 void TestCommandLine::answersBeforeAnyDisplay() {

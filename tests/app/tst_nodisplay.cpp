@@ -2,6 +2,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -94,46 +95,87 @@ private slots:
 void TestNoDisplay::saysSoAndExits_data() {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("waylandDisplay");
     QTest::addColumn<int>("xServer"); // -1 none, else UnwillingXServer::Answer
+    // What the line must name: the displays tried, or the variable that is not set. The
+    // unwilling X server's display is added to it.
+    QTest::addColumn<QStringList>("named");
     // Whether the program's line is all the error stream holds; a platform plugin that did
     // load may say more of its own.
     QTest::addColumn<bool>("aloneOnTheErrorStream");
 
     const int none = -1;
-    QTest::newRow("default platform, no display set") << ""
-                                                      << "" << none << true;
-    QTest::newRow("X11 asked for, no display set") << "xcb"
-                                                   << "" << none << true;
-    QTest::newRow("X11 display that is not there") << "xcb"
-                                                   << ":987" << none << true;
-    QTest::newRow("Wayland asked for, no compositor") << "wayland"
-                                                      << "" << none << false;
-    QTest::newRow("a platform plugin that is not installed") << "nosuchplatform"
-                                                             << "" << none << false;
+    const int hangUp = int(UnwillingXServer::Answer::HangUp);
+    const int refuse = int(UnwillingXServer::Answer::Refuse);
+    QTest::newRow("default platform, no display set")
+        << ""
+        << ""
+        << "" << none << QStringList{"X11", "DISPLAY"} << true;
+    QTest::newRow("X11 asked for, no display set")
+        << "xcb"
+        << ""
+        << "" << none << QStringList{"X11", "DISPLAY"} << true;
+    QTest::newRow("X11 display that is not there")
+        << "xcb"
+        << ":987"
+        << "" << none << QStringList{"X11", "\":987\""} << true;
+    QTest::newRow("default platform, X11 display that is not there")
+        << ""
+        << ":987"
+        << "" << none << QStringList{"X11", "\":987\""} << true;
+    QTest::newRow("Wayland asked for, no compositor")
+        << "wayland"
+        << ""
+        << "" << none << QStringList{"Wayland", "\"wayland-0\""} << false;
+    QTest::newRow("Wayland display that is not there")
+        << "wayland"
+        << ""
+        << "tonarik-no-compositor" << none << QStringList{"Wayland", "\"tonarik-no-compositor\""}
+        << false;
+    QTest::newRow("default platform, Wayland and X11 displays that are not there")
+        << ""
+        << ":987"
+        << "tonarik-no-compositor" << none << QStringList{"\"tonarik-no-compositor\"", "\":987\""}
+        << false;
+    QTest::newRow("a platform plugin that is not installed")
+        << "nosuchplatform"
+        << ""
+        << "" << none << QStringList{"\"nosuchplatform\""} << false;
     QTest::newRow("framebuffer asked for, no framebuffer device")
         << "linuxfb:fb=/dev/no-such-framebuffer"
-        << "" << none << false;
+        << ""
+        << "" << none << QStringList{"\"linuxfb\""} << false;
     QTest::newRow("X11 display that hangs up at once")
         << "xcb"
-        << "" << int(UnwillingXServer::Answer::HangUp) << false;
+        << ""
+        << "" << hangUp << QStringList{"X11"} << false;
     QTest::newRow("X11 display that refuses the connection")
         << "xcb"
-        << "" << int(UnwillingXServer::Answer::Refuse) << false;
+        << ""
+        << "" << refuse << QStringList{"X11"} << false;
 }
 
 void TestNoDisplay::saysSoAndExits() {
     QFETCH(QString, platform);
     QFETCH(QString, display);
+    QFETCH(QString, waylandDisplay);
     QFETCH(int, xServer);
+    QFETCH(QStringList, named);
     QFETCH(bool, aloneOnTheErrorStream);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
         environment.remove(QString::fromLatin1(name));
     if (!platform.isEmpty())
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     if (!display.isEmpty())
         environment.insert(QStringLiteral("DISPLAY"), display);
+    if (!waylandDisplay.isEmpty())
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay);
+    // A runtime folder of its own, where no compositor listens whatever runs on this machine.
+    QTemporaryDir runtimeDirectory;
+    QVERIFY(runtimeDirectory.isValid());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDirectory.path());
     // Under the sanitizers: the program leaves right after a platform plugin has failed, and
     // what that plugin keeps is neither ours nor what this test looks at.
     if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
@@ -145,6 +187,7 @@ void TestNoDisplay::saysSoAndExits() {
         server = std::make_unique<UnwillingXServer>(UnwillingXServer::Answer(xServer));
         QVERIFY2(!server->display().isEmpty(), "no free display number for the X server");
         environment.insert(QStringLiteral("DISPLAY"), server->display());
+        named << QLatin1Char('"') + server->display() + QLatin1Char('"');
     }
 
     QProcess program;
@@ -156,9 +199,11 @@ void TestNoDisplay::saysSoAndExits() {
     QCOMPARE(program.exitCode(), 2);
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
     const QStringList lines = errors.split(u'\n', Qt::SkipEmptyParts);
-    const auto told = [](const QString& line) {
+    const auto told = [&named](const QString& line) {
         return line.startsWith(QLatin1String("tonarik: ")) &&
-               line.contains(QLatin1String("display"));
+               line.contains(QLatin1String("display")) &&
+               std::all_of(named.begin(), named.end(),
+                           [&line](const QString& name) { return line.contains(name); });
     };
     QVERIFY2(std::any_of(lines.begin(), lines.end(), told), qPrintable(errors));
     if (aloneOnTheErrorStream)

@@ -1,0 +1,31 @@
+#include "CharacterEncoding.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <clocale>
+
+namespace platform {
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+namespace {
+
+// Locale names carry their character set after a dot: "ru_RU.UTF-8", "C.utf8", "de_DE.ISO-8859-1".
+bool namesUtf8(const char* locale) {
+    const QByteArray name = QByteArray(locale).toLower();
+    return name.contains(".utf-8") || name.contains(".utf8");
+}
+
+} // namespace
+
+void useUtf8CharacterEncoding() {
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    if (current == nullptr || !namesUtf8(current))
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+#else
+// Windows and macOS name their windows in Unicode.
+void useUtf8CharacterEncoding() {}
+#endif
+
+} // namespace platform
