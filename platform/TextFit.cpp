@@ -12,6 +12,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <iterator>
 
 namespace platform {
 
@@ -43,6 +44,31 @@ qreal onThisScreen(qreal points) {
     return points * kDesignDotsPerInch / logicalDotsPerInch();
 }
 
+// A font given in pixels has no point size; its size in points on this screen stands in.
+QFont inPoints(QFont font) {
+    if (font.pointSizeF() <= 0)
+        font.setPointSizeF(QFontInfo(font).pointSizeF());
+    return font;
+}
+
+// Whether the font can come down another half point and still read with ease.
+bool canShrink(const QFont& font) {
+    constexpr qreal kRoundingSlack = 1e-9;
+    return font.pointSizeF() - onThisScreen(kShrinkStep) >=
+           onThisScreen(kLegiblePointSize) - kRoundingSlack;
+}
+
+QFont shrunk(QFont font) {
+    font.setPointSizeF(font.pointSizeF() - onThisScreen(kShrinkStep));
+    return font;
+}
+
+void give(const QList<QWidget*>& controls, const QFont& font) {
+    for (QWidget* control : controls)
+        if (font != control->font())
+            control->setFont(font);
+}
+
 } // namespace
 
 QFont designFont(const QFont& desktopFont) {
@@ -52,15 +78,24 @@ QFont designFont(const QFont& desktopFont) {
 }
 
 QFont shrunkToFit(QFont font, const std::function<bool(const QFont&)>& fits) {
-    // A font given in pixels has no point size; its size in points on this screen stands in.
-    if (font.pointSizeF() <= 0)
-        font.setPointSizeF(QFontInfo(font).pointSizeF());
-    const qreal step = onThisScreen(kShrinkStep);
-    const qreal floor = onThisScreen(kLegiblePointSize);
-    constexpr qreal kRoundingSlack = 1e-9;
-    while (!fits(font) && font.pointSizeF() - step >= floor - kRoundingSlack)
-        font.setPointSizeF(font.pointSizeF() - step);
+    font = inPoints(font);
+    while (canShrink(font) && !fits(font))
+        font = shrunk(font);
     return font;
+}
+
+std::function<bool(const QFont&)>
+everyTextFits(QStringList texts, std::function<bool(const QString&, const QFont&)> check) {
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return [texts = std::move(texts), check = std::move(check)](const QFont& font) mutable {
+        const auto refused = std::find_if_not(
+            texts.begin(), texts.end(), [&](const QString& text) { return check(text, font); });
+        if (refused == texts.end())
+            return true;
+        std::rotate(texts.begin(), refused, std::next(refused));
+        return false;
+    };
 }
 
 int inkWidth(const QFont& font, const QString& text) {
@@ -77,18 +112,15 @@ bool captionFits(const QAbstractButton* button, const QFont& font) {
 }
 
 void shrinkToFit(QWidget* control, const std::function<bool(const QFont&)>& fits) {
-    shrinkTogether({control}, [&fits](const QWidget*, const QFont& font) { return fits(font); });
+    shrinkTogether({control}, [fits](const QWidget*, const QFont& font) { return fits(font); });
 }
 
 void shrinkTogether(const QList<QWidget*>& controls,
                     const std::function<bool(const QWidget*, const QFont&)>& fits) {
-    const QFont fitted = shrunkToFit(controls.front()->font(), [&](const QFont& font) {
-        return std::all_of(controls.begin(), controls.end(),
-                           [&](const QWidget* control) { return fits(control, font); });
-    });
-    for (QWidget* control : controls)
-        if (fitted != control->font())
-            control->setFont(fitted);
+    give(controls, shrunkToFit(controls.front()->font(), [&](const QFont& font) {
+             return std::all_of(controls.begin(), controls.end(),
+                                [&](const QWidget* control) { return fits(control, font); });
+         }));
 }
 
 } // namespace platform

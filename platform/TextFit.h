@@ -24,8 +24,15 @@ inline constexpr qreal kShrinkStep = 0.5;
 QFont designFont(const QFont& desktopFont);
 
 // The font made smaller, half a point at a time, until fits() holds or it has come down to the
-// smallest size that reads with ease. A font that fits stays as it is.
+// smallest size that reads with ease. A font that fits stays as it is. fits() is not asked about
+// that smallest size: it is taken whatever the answer.
 QFont shrunkToFit(QFont font, const std::function<bool(const QFont&)>& fits);
+
+// A fits() for shrunkToFit() that holds when check() holds for every one of the texts. One text
+// that does not fit refuses a size for all of them, so the longest texts are tried first, and the
+// one refused at a size is tried first at the next; a size is taken only once every text fits.
+std::function<bool(const QFont&)>
+everyTextFits(QStringList texts, std::function<bool(const QString&, const QFont&)> check);
 
 // How wide a text's ink may reach, in pixels: a last glyph may stand out past its advance.
 int inkWidth(const QFont& font, const QString& text);

@@ -1,0 +1,100 @@
+#include "platform/TextFit.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <map>
+#include <set>
+
+namespace {
+
+// Design sizes, in points at 96 dots per inch, the way the texts fit or not.
+using Refusals = std::map<qreal, QStringList>;
+
+// Points at 96 dots per inch in points of this screen, as the fitting counts them.
+qreal onScreen(qreal designPoints) {
+    return platform::designFont(QFont()).pointSizeF() * designPoints / platform::kDesignPointSize;
+}
+
+qreal inDesignPoints(const QFont& font) {
+    return font.pointSizeF() * platform::kDesignPointSize /
+           platform::designFont(QFont()).pointSizeF();
+}
+
+// The design size a font stands for, to the half point.
+qreal designSizeOf(const QFont& font) {
+    return qRound(inDesignPoints(font) / platform::kShrinkStep) * platform::kShrinkStep;
+}
+
+QFont atDesignSize(qreal designPoints) {
+    QFont font = platform::designFont(QApplication::font());
+    font.setPointSizeF(onScreen(designPoints));
+    return font;
+}
+
+} // namespace
+
+// A control's texts are fitted at the largest size, from its own down by half points, at which
+// every one of them fits, and at the smallest legible size where none does.
+class TestTextFit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sizeTakenIsTheLargestAtWhichEveryTextFits_data();
+    void sizeTakenIsTheLargestAtWhichEveryTextFits();
+    void smallestSizeIsTakenWithoutAsking();
+};
+
+void TestTextFit::sizeTakenIsTheLargestAtWhichEveryTextFits_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<Refusals>("refusals"); // the texts that do not fit, by design size
+    QTest::addColumn<qreal>("taken");
+
+    const QStringList texts = {"lightgoldenrodyellow", "mediumpurple", "tan", "red"};
+    QTest::newRow("every text fits at the design size") << texts << Refusals{} << 8.0;
+    QTest::newRow("the longest text fits a half point down")
+        << texts << Refusals{{8.0, {"lightgoldenrodyellow"}}} << 7.5;
+    QTest::newRow("a short text is refused where the longer ones fit")
+        << texts << Refusals{{8.0, {"tan"}}, {7.5, {"tan"}}} << 7.0;
+    QTest::newRow("a size is refused by one text, the next by another")
+        << texts
+        << Refusals{{8.0, {"lightgoldenrodyellow", "red"}}, {7.5, {"red"}}, {7.0, {"mediumpurple"}}}
+        << 6.5;
+    QTest::newRow("the text refused last fits, one checked before it does not")
+        << texts << Refusals{{8.0, {"red"}}, {7.5, {"lightgoldenrodyellow"}}} << 7.0;
+    QTest::newRow("no size fits: the smallest legible one")
+        << texts << Refusals{{8.0, {"tan"}}, {7.5, {"tan"}}, {7.0, {"tan"}}, {6.5, {"tan"}}}
+        << platform::kLegiblePointSize;
+    QTest::newRow("one text, refused down to the smallest size")
+        << QStringList{"tan"} << Refusals{{8.0, {"tan"}}, {7.5, {"tan"}}, {7.0, {"tan"}}} << 6.5;
+}
+
+void TestTextFit::sizeTakenIsTheLargestAtWhichEveryTextFits() {
+    QFETCH(QStringList, texts);
+    QFETCH(Refusals, refusals);
+    QFETCH(qreal, taken);
+
+    const auto fits = [&refusals](const QString& text, const QFont& font) {
+        const auto refused = refusals.find(designSizeOf(font));
+        return refused == refusals.end() || !refused->second.contains(text);
+    };
+    const QFont fitted = platform::shrunkToFit(atDesignSize(platform::kDesignPointSize),
+                                               platform::everyTextFits(texts, fits));
+    QCOMPARE(inDesignPoints(fitted), taken);
+}
+
+void TestTextFit::smallestSizeIsTakenWithoutAsking() {
+    // A caller may set each font it is asked about on its control; the one returned is the one
+    // the control keeps.
+    std::set<qreal> asked;
+    const QFont fitted =
+        platform::shrunkToFit(atDesignSize(platform::kDesignPointSize), [&](const QFont& font) {
+            asked.insert(designSizeOf(font));
+            return false;
+        });
+    QCOMPARE(inDesignPoints(fitted), platform::kLegiblePointSize);
+    QCOMPARE(asked, (std::set<qreal>{8.0, 7.5, 7.0}));
+}
+
+QTEST_MAIN(TestTextFit)
+#include "tst_textfit.moc"
