@@ -1,14 +1,17 @@
 #include "TextFit.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QWidget>
 #include <QtMath>
 
 #include <algorithm>
@@ -63,10 +66,46 @@ QFont shrunk(QFont font) {
     return font;
 }
 
+QFont atFloor(QFont font) {
+    font.setPointSizeF(onThisScreen(kLegiblePointSize));
+    return font;
+}
+
+// Whether two fonts draw with one face at one size. Qt loads a face at a whole number of pixels,
+// so two sizes less than a pixel apart may come to the same; every text measures the same in both.
+bool drawAlike(const QFont& a, const QFont& b) {
+    return QRawFont::fromFont(a) == QRawFont::fromFont(b);
+}
+
 void give(const QList<QWidget*>& controls, const QFont& font) {
     for (QWidget* control : controls)
         if (font != control->font())
             control->setFont(font);
+}
+
+// Runs the task when the event loop comes back after the control is first painted: once the
+// window it stands in is on screen.
+void afterFirstPaint(QWidget* control, std::function<void()> task) {
+    class FirstPaint : public QObject {
+    public:
+        FirstPaint(QWidget* control, std::function<void()> task)
+            : QObject(control)
+            , m_task(std::move(task)) {}
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                QMetaObject::invokeMethod(watched, std::move(m_task), Qt::QueuedConnection);
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> m_task;
+    };
+    control->installEventFilter(new FirstPaint(control, std::move(task)));
 }
 
 } // namespace
@@ -117,10 +156,32 @@ void shrinkToFit(QWidget* control, const std::function<bool(const QFont&)>& fits
 
 void shrinkTogether(const QList<QWidget*>& controls,
                     const std::function<bool(const QWidget*, const QFont&)>& fits) {
-    give(controls, shrunkToFit(controls.front()->font(), [&](const QFont& font) {
-             return std::all_of(controls.begin(), controls.end(),
-                                [&](const QWidget* control) { return fits(control, font); });
-         }));
+    const auto allFit = [controls, fits](const QFont& font) {
+        return std::all_of(controls.begin(), controls.end(),
+                           [&](const QWidget* control) { return fits(control, font); });
+    };
+    QFont font = inPoints(controls.front()->font());
+    const QFont floor = atFloor(font);
+    bool refused = false;
+    while (canShrink(font)) {
+        if (refused && drawAlike(font, floor)) {
+            // Every size from here down draws in the face of the smallest, so each text measures
+            // there as it does at this size: this size is the one if its texts fit, and the
+            // smallest if not, and the two look the same. The controls take this size now and
+            // settle between the two once they are on screen.
+            give(controls, font);
+            afterFirstPaint(controls.front(), [controls, allFit, font, floor] {
+                if (!allFit(font))
+                    give(controls, floor);
+            });
+            return;
+        }
+        if (allFit(font))
+            break;
+        refused = true;
+        font = shrunk(font);
+    }
+    give(controls, font);
 }
 
 } // namespace platform

@@ -1,7 +1,9 @@
 #include "platform/TextFit.h"
 
 #include <QApplication>
+#include <QRawFont>
 #include <QTest>
+#include <QWidget>
 
 #include <map>
 #include <set>
@@ -35,7 +37,8 @@ QFont atDesignSize(qreal designPoints) {
 } // namespace
 
 // A control's texts are fitted at the largest size, from its own down by half points, at which
-// every one of them fits, and at the smallest legible size where none does.
+// every one of them fits, and at the smallest legible size where none does; a window shows the
+// face of that size from its first frame.
 class TestTextFit : public QObject {
     Q_OBJECT
 
@@ -43,6 +46,8 @@ private slots:
     void sizeTakenIsTheLargestAtWhichEveryTextFits_data();
     void sizeTakenIsTheLargestAtWhichEveryTextFits();
     void smallestSizeIsTakenWithoutAsking();
+    void controlShowsItsFittedFaceFromTheFirstFrame_data();
+    void controlShowsItsFittedFaceFromTheFirstFrame();
 };
 
 void TestTextFit::sizeTakenIsTheLargestAtWhichEveryTextFits_data() {
@@ -94,6 +99,37 @@ void TestTextFit::smallestSizeIsTakenWithoutAsking() {
         });
     QCOMPARE(inDesignPoints(fitted), platform::kLegiblePointSize);
     QCOMPARE(asked, (std::set<qreal>{8.0, 7.5, 7.0}));
+}
+
+void TestTextFit::controlShowsItsFittedFaceFromTheFirstFrame_data() {
+    QTest::addColumn<qreal>("fitsFrom"); // the largest design size at which the texts fit, if any
+    QTest::addColumn<qreal>("taken");
+
+    QTest::newRow("fits at the design size") << 8.0 << 8.0;
+    QTest::newRow("fits a half point down") << 7.5 << 7.5;
+    // Here the sizes draw in the smallest size's face, a fraction of a pixel apart.
+    QTest::newRow("fits a point down") << 7.0 << 7.0;
+    QTest::newRow("fits at no size") << 0.0 << platform::kLegiblePointSize;
+}
+
+void TestTextFit::controlShowsItsFittedFaceFromTheFirstFrame() {
+    QFETCH(qreal, fitsFrom);
+    QFETCH(qreal, taken);
+
+    QWidget control;
+    control.resize(200, 40);
+    control.setFont(atDesignSize(platform::kDesignPointSize));
+    platform::shrinkToFit(&control,
+                          [fitsFrom](const QFont& font) { return designSizeOf(font) <= fitsFrom; });
+    const QFont expected = atDesignSize(taken);
+    // Before it is ever painted, the control has a size that draws as the one it ends with.
+    QCOMPARE(QRawFont::fromFont(control.font()), QRawFont::fromFont(expected));
+
+    control.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&control));
+    // Painted, the control settles when the event loop comes back.
+    QCoreApplication::processEvents();
+    QCOMPARE(inDesignPoints(control.font()), taken);
 }
 
 QTEST_MAIN(TestTextFit)
