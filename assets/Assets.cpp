@@ -9,8 +9,9 @@ namespace assets {
 QIcon windowIcon() {
     QIcon icon;
     for (const IconPixels& pixels : kWindowIconPixels)
-        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.argb),
-                                                 pixels.size, pixels.size, QImage::Format_ARGB32)));
+        icon.addPixmap(
+            QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.argb), pixels.size,
+                                      pixels.size, QImage::Format_ARGB32_Premultiplied)));
     return icon;
 }
 

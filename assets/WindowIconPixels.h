@@ -6,8 +6,9 @@
 
 namespace assets {
 
-// One size of the window icon: size × size pixels, row by row, each 0xAARRGGBB with its alpha
-// not premultiplied, as QImage::Format_ARGB32 holds them.
+// One size of the window icon: size × size pixels, row by row, each 0xAARRGGBB with its colour
+// premultiplied by its alpha, as QImage::Format_ARGB32_Premultiplied holds them and as a pixmap
+// keeps them: a pixmap made from them shares them rather than converting a copy.
 struct IconPixels {
     int size;
     const quint32* argb;

@@ -40,7 +40,8 @@ int main(int argc, char* argv[]) {
     }
     std::map<int, QImage> images;
     for (const QString& path : args.mid(2)) {
-        const QImage image = QImage(path, "PNG").convertToFormat(QImage::Format_ARGB32);
+        const QImage image =
+            QImage(path, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
         if (image.isNull() || image.width() != image.height()) {
             std::fprintf(stderr, "icon_pixels: %s is no square PNG\n", qPrintable(path));
             return 1;
