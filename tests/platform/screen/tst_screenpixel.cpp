@@ -33,6 +33,9 @@ private slots:
     void pixelUnderThePointerAsQtDeliversIt();
     void pointsOffTheScreenGiveNothing_data();
     void pointsOffTheScreenGiveNothing();
+    // Last, for it lays a pattern of its own.
+    void pixelsAroundAPoint_data();
+    void pixelsAroundAPoint();
 
 private:
     QPointF logicalOf(double deviceX, double deviceY) const;
@@ -227,6 +230,57 @@ void TestScreenPixel::pointsOffTheScreenGiveNothing_data() {
 void TestScreenPixel::pointsOffTheScreenGiveNothing() {
     QFETCH(QPointF, logical);
     QCOMPARE(shown(platform::screenPixelColor(logical)), QStringLiteral("nothing"));
+}
+
+void TestScreenPixel::pixelsAroundAPoint_data() {
+    QTest::addColumn<double>("deviceX");
+    QTest::addColumn<double>("deviceY");
+    QTest::addColumn<int>("reach");
+
+    QTest::newRow("inside a device pixel") << 640.5 << 500.5 << 5;
+    QTest::newRow("at an odd device pixel") << 641.0 << 501.0 << 5;
+    QTest::newRow("one device pixel alone") << 333.0 << 444.0 << 0;
+    QTest::newRow("a long reach") << 700.0 << 600.0 << 40;
+    QTest::newRow("the first device pixel: nothing left of it or above") << 0.0 << 0.0 << 5;
+    QTest::newRow("near the left edge") << 3.0 << 300.0 << 5;
+    QTest::newRow("near the top edge") << 300.0 << 2.0 << 5;
+    QTest::newRow("near the right edge") << 1276.0 << 300.0 << 5;
+    QTest::newRow("near the bottom edge") << 300.0 << 1021.0 << 5;
+    QTest::newRow("the last device pixel: nothing right of it or below") << 1279.9 << 1023.9 << 5;
+}
+
+// The device pixels around the one under a point, each in its place, and none beyond the
+// screen's edges, on a screen where every device pixel has a colour of its own.
+void TestScreenPixel::pixelsAroundAPoint() {
+    QFETCH(double, deviceX);
+    QFETCH(double, deviceY);
+    QFETCH(int, reach);
+
+    QVERIFY2(m_pattern.lay(m_display, RootPattern::uniqueAt), m_pattern.error().c_str());
+    const QImage pixels = platform::screenPixelsAround(logicalOf(deviceX, deviceY), reach);
+    QCOMPARE(pixels.size(), QSize(2 * reach + 1, 2 * reach + 1));
+    const QPoint middle(static_cast<int>(std::floor(deviceX)),
+                        static_cast<int>(std::floor(deviceY)));
+    const QRect screen(0, 0, kScreenWidth, kScreenHeight);
+    for (int row = 0; row < pixels.height(); ++row) {
+        for (int column = 0; column < pixels.width(); ++column) {
+            const QPoint device = middle + QPoint(column - reach, row - reach);
+            const QRgb read = pixels.pixel(column, row);
+            const QString seen =
+                qAlpha(read) == 0
+                    ? QStringLiteral("nothing")
+                    : shown(color::compose(static_cast<color::ColorLevel>(qRed(read)),
+                                           static_cast<color::ColorLevel>(qGreen(read)),
+                                           static_cast<color::ColorLevel>(qBlue(read))));
+            const QString expected = screen.contains(device)
+                                         ? shown(RootPattern::uniqueAt(device.x(), device.y()))
+                                         : QStringLiteral("nothing");
+            QVERIFY2(seen == expected, qPrintable(QStringLiteral("device pixel %1, %2: %3, not %4")
+                                                      .arg(device.x())
+                                                      .arg(device.y())
+                                                      .arg(seen, expected)));
+        }
+    }
 }
 
 int main(int argc, char** argv) {
