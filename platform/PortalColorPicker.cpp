@@ -79,8 +79,7 @@ bool PortalColorPicker::pick(const QString& parentWindow) {
 void PortalColorPicker::close() {
     if (m_request == nullptr)
         return;
-    // The request deletes itself once the portal has been told.
-    m_request->disconnect(this);
+    // The request tells nothing more, and deletes itself once the portal has been told.
     std::exchange(m_request, nullptr)->close();
 }
 

@@ -82,6 +82,8 @@ void MainWindow::wireEyedropper() {
     // While picking, the strip shows the colour under the pointer; the readouts follow only the
     // pick, which goes through the track bars as a palette press does.
     auto* eyedropper = new pickers::Eyedropper(m_ui.colorStrip->drawingArea(), this);
+    eyedropper->setLetterCaseSource([this] { return shownColor().letterCase; });
+    new QShortcut(layout::kEyedropperKey, this, eyedropper, &pickers::Eyedropper::start);
     connect(eyedropper, &pickers::Eyedropper::colorHovered, this,
             [this](color::ColorValue value) { m_ui.colorStrip->setBackgroundColor(value); });
     connect(eyedropper, &pickers::Eyedropper::pickEnded, this,
@@ -91,6 +93,10 @@ void MainWindow::wireEyedropper() {
     connect(eyedropper, &pickers::Eyedropper::unavailable, this, [this] {
         platform::showNote(m_ui.colorStrip,
                            QStringLiteral(" Выбор цвета с экрана здесь недоступен "));
+    });
+    connect(eyedropper, &pickers::Eyedropper::interrupted, this, [this] {
+        platform::showNote(m_ui.colorStrip,
+                           QStringLiteral(" Выбор цвета с экрана сейчас недоступен "));
     });
 }
 

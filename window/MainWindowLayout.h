@@ -3,6 +3,8 @@
 #include "color/ColorValue.h"
 #include "platform/Twips.h"
 
+#include <QKeyCombination>
+
 // Places of the main window's controls: left and top inside the container, width and height,
 // all in twips. platform/Twips.h turns them into logical pixels.
 namespace layout {
@@ -44,6 +46,9 @@ inline constexpr Place kGreenLevelBox{5550, 2565, 375, 285};
 inline constexpr Place kBlueTrackBar{60, 2880, 5460, 255};
 inline constexpr Place kBlueLevelBox{5550, 2835, 375, 285};
 inline constexpr Place kColorStrip{-30, 3195, 6210, 615};
+// The key that starts a pick with the strip's eyedropper, as a click on the strip does; the
+// strip's tooltip names it. No control of the window takes it, nor do the desktops.
+inline constexpr QKeyCombination kEyedropperKey = Qt::CTRL | Qt::SHIFT | Qt::Key_C;
 
 // The track bars: levels 0..255; the arrow keys move by 1, the page keys and clicks on the
 // channel by 5.

@@ -31,6 +31,8 @@ COPY_HEX = centre(4110, 1020, 240, 240)                  # the circle left of th
 COPY_NAME = centre(4110, 1380, 240, 240)                 # the circle left of the name
 DECIMAL_BOX = centre(4365, 630, 1590, 285)
 COLOUR_STRIP = (205, 3195 // TWIPS_PER_PIXEL + 20)
+# The key that starts a pick with the colour strip's eyedropper, as xdotool names it.
+EYEDROPPER_KEY = "ctrl+shift+c"
 # A point of the bare window surface, just above "Помощь", that no control covers.
 BARE_SURFACE = (300, 10)
 # The swatch grid and the palette lie in this part of the window.

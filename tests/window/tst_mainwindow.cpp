@@ -96,7 +96,8 @@ void TestMainWindow::controlsStandAtTheirPlaces_data() {
         QStringLiteral(" Уровень синей составляющей цвета "));
     row("blueLevelBox", "mainWindow", {370, 189, 25, 19}, {});
     row("colorStrip", "mainWindow", {-2, 213, 414, 41},
-        QStringLiteral(" Пипетка: протяните к любому цвету на экране или щёлкните и укажите его "));
+        QStringLiteral(" Пипетка: протяните к любому цвету на экране или щёлкните и укажите его "
+                       "(Ctrl+Shift+C) "));
 }
 
 void TestMainWindow::controlsStandAtTheirPlaces() {
