@@ -15,7 +15,7 @@ bench="$build/bench"
 
 # The build's own output is shown only when it fails, so that the table stands alone.
 if ! log=$(cmake --build "$build" --target tonarik tonarik_blankwindow tonarik_textwindow \
-    tonarik_bench_startup tonarik_bench_refresh tonarik_bench_lookup 2>&1); then
+    tonarik_bench_startup tonarik_bench_refresh tonarik_bench_lookup tonarik_bench_loupe 2>&1); then
     echo "$log" >&2
     exit 1
 fi
@@ -38,6 +38,10 @@ trap 'rm -f "$rows"' EXIT
     on_virtual_display "$bench/tonarik_bench_startup" $quick \
         "$build/app/tonarik" "$bench/tonarik_blankwindow" "$bench/tonarik_textwindow"
     on_virtual_display env QT_QPA_PLATFORM=xcb "$bench/tonarik_bench_refresh" $quick
+    for scale in 1 2; do
+        on_virtual_display env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale \
+            "$bench/tonarik_bench_loupe" $quick
+    done
     "$bench/tonarik_bench_lookup" $quick
 } >"$rows"
 
