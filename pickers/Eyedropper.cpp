@@ -231,7 +231,7 @@ bool Eyedropper::screenReadable() {
     return *m_screenReadable;
 }
 
-Loupe& Eyedropper::loupe() {
+Loupe& Eyedropper::madeLoupe() {
     if (!m_loupe)
         m_loupe = std::make_unique<Loupe>();
     return *m_loupe;
@@ -243,9 +243,9 @@ void Eyedropper::hover(QPointF globalPosition) {
     m_hotSpot = globalPosition;
     // The loupe takes its new place before the screen is read, so that it is never in the
     // pixels read, however far the pointer has jumped.
-    loupe().follow(globalPosition);
+    madeLoupe().follow(globalPosition);
     const QImage pixels = m_reader(globalPosition, Loupe::kReach);
-    loupe().showPixels(pixels, m_letterCase ? m_letterCase() : color::LetterCase::Upper);
+    madeLoupe().showPixels(pixels, m_letterCase ? m_letterCase() : color::LetterCase::Upper);
     const std::optional<color::ColorValue> shown = platform::middleColorOf(pixels);
     if (shown && shown != m_lastHovered) {
         m_lastHovered = shown;

@@ -63,6 +63,8 @@ public:
 
     void setLetterCaseSource(LetterCaseSource source) { m_letterCase = std::move(source); }
     bool isPicking() const { return m_state != State::Idle; }
+    // The loupe, once the first pick that reads the screen has made it; null before.
+    Loupe* loupe() const { return m_loupe.get(); }
 
 public slots:
     // Starts a pick as a click on the strip does: aiming from where the pointer is, or the
@@ -113,7 +115,7 @@ private:
     void giveUpAsking();
     void end();
     bool screenReadable();
-    Loupe& loupe();
+    Loupe& madeLoupe();
 
     QWidget* m_surface;
     QPointer<QWindow> m_window;

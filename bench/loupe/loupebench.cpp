@@ -70,11 +70,11 @@ struct BareGrab {
 
     void operator()() {
         const QPointF global = pointOfStep(step++, screenGeometry);
-        const int reach = static_cast<int>(std::ceil(pickers::Loupe::kReach /
-                                                     screen->devicePixelRatio()));
-        const QPixmap grab = screen->grabWindow(0, static_cast<int>(global.x()) - reach,
-                                                static_cast<int>(global.y()) - reach,
-                                                2 * reach + 1, 2 * reach + 1);
+        const int reach =
+            static_cast<int>(std::ceil(pickers::Loupe::kReach / screen->devicePixelRatio()));
+        const QPixmap grab =
+            screen->grabWindow(0, static_cast<int>(global.x()) - reach,
+                               static_cast<int>(global.y()) - reach, 2 * reach + 1, 2 * reach + 1);
         if (grab.isNull())
             fail("the screen gives no picture of itself");
     }
@@ -92,14 +92,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-
-pickers::Loupe* theLoupe() {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
-        if (auto* loupe = qobject_cast<pickers::Loupe*>(window))
-            return loupe;
-    return nullptr;
-}
 
 } // namespace
 
@@ -119,7 +111,7 @@ int main(int argc, char* argv[]) {
     pickers::Eyedropper eyedropper(strip);
     eyedropper.start();
     QCoreApplication::processEvents();
-    pickers::Loupe* loupe = theLoupe();
+    pickers::Loupe* loupe = eyedropper.loupe();
     if (!eyedropper.isPicking() || loupe == nullptr)
         fail("the eyedropper does not aim, or shows no loupe: the screen cannot be read here");
 
@@ -146,8 +138,7 @@ int main(int argc, char* argv[]) {
     bench::print({"Loupe refresh per pointer move, scale " + std::string(scale) + " (" +
                       std::to_string(plan.totalSteps()) + " moves)",
                   bench::withUnit(us, 1, "us"), "QScreen::grabWindow of the same region",
-                  bench::withUnit(times.reference * kMicrosecondsPerSecond, 1, "us"),
-                  times.ratio(), "<= " + bench::withUnit(kGoalUs, 0, "us"),
-                  bench::verdictOf(us <= kGoalUs)});
+                  bench::withUnit(times.reference * kMicrosecondsPerSecond, 1, "us"), times.ratio(),
+                  "<= " + bench::withUnit(kGoalUs, 0, "us"), bench::verdictOf(us <= kGoalUs)});
     return 0;
 }

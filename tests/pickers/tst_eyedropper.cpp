@@ -110,7 +110,7 @@ private:
     void pressOnStrip() { pressAt(m_strip, QPoint(10, 10)); }
     // Clicks the strip and waits there for the next press, the pointer at a point of the screen.
     void aimAt(QPoint global);
-    Loupe* loupe() const;
+    Loupe* loupe() const { return m_eyedropper->loupe(); }
     int pickedValue() const { return m_picked->first().first().toInt(); }
     // A move of the pointer onto a device pixel, told as the windowing system tells it: at the
     // pixel's top-left corner.
@@ -157,14 +157,6 @@ void TestEyedropper::cleanup() {
 void TestEyedropper::aimAt(QPoint global) {
     clickAt(m_strip, QPoint(10, 10));
     moveTo(m_window.get(), m_window->mapFromGlobal(global));
-}
-
-Loupe* TestEyedropper::loupe() const {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
-        if (auto* found = qobject_cast<Loupe*>(window))
-            return found;
-    return nullptr;
 }
 
 void TestEyedropper::pointerMovedTo(QPoint device) {

@@ -1,5 +1,5 @@
-#include "PrivateXServer.h"
 #include "RootPattern.h"
+#include "XServerTestMain.h"
 #include "color/ColorText.h"
 #include "pickers/Eyedropper.h"
 #include "pickers/Loupe.h"
@@ -48,7 +48,7 @@ private:
     // Clicks the strip, then puts the pointer on a device pixel and waits for the loupe there.
     bool aimAt(QPoint device);
     bool waitForLoupeAt(QPoint device);
-    Loupe* loupe() const;
+    Loupe* loupe() const { return m_eyedropper->loupe(); }
     QString loupeCode() const;
     // The loupe's place on the screen, in device pixels.
     QRect loupeOnScreen() const;
@@ -115,14 +115,6 @@ void TestLoupe::cleanup() {
     m_picked.reset();
     m_eyedropper.reset();
     m_window.reset();
-}
-
-Loupe* TestLoupe::loupe() const {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
-        if (auto* found = qobject_cast<Loupe*>(window))
-            return found;
-    return nullptr;
 }
 
 QString TestLoupe::loupeCode() const {
@@ -301,21 +293,8 @@ void TestLoupe::theShortcutAimsFromTheDevicePixelUnderThePointer() {
 }
 
 int main(int argc, char** argv) {
-    PrivateXServer server;
-    const std::string screen =
-        std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
-    if (!server.start(screen)) {
-        std::fprintf(stderr, "tst_loupe: %s\n", server.error().c_str());
-        return 1;
-    }
-    // The server is the test's own, whatever the desktop it was started from.
-    qputenv("DISPLAY", server.display().c_str());
-    qunsetenv("WAYLAND_DISPLAY");
-    qunsetenv("XDG_SESSION_TYPE");
-
-    QApplication app(argc, argv);
-    TestLoupe test(server.display());
-    return QTest::qExec(&test, argc, argv);
+    return runOnPrivateXServer<QApplication, TestLoupe>(argc, argv, kScreenWidth, kScreenHeight,
+                                                        "tst_loupe");
 }
 
 #include "tst_loupe.moc"

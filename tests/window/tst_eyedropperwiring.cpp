@@ -1,3 +1,4 @@
+#include "pickers/Eyedropper.h"
 #include "pickers/Loupe.h"
 #include "pickers/SwatchGrid.h"
 #include "platform/PictureBox.h"
@@ -9,8 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolTip>
-
-#include <algorithm>
 
 using namespace driving;
 
@@ -44,8 +43,8 @@ private:
         return ui().swatchView->drawingArea()->mapToGlobal(
             pickers::SwatchGrid::areaRect(number).center());
     }
+    pickers::Loupe* loupe() const;
     QString loupeCode() const;
-    static int loupes();
 };
 
 void TestEyedropperWiring::init() {
@@ -55,31 +54,27 @@ void TestEyedropperWiring::init() {
     QToolTip::hideText();
 }
 
-QString TestEyedropperWiring::loupeCode() const {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
-        if (auto* loupe = qobject_cast<pickers::Loupe*>(window); loupe && loupe->isVisible())
-            return loupe->findChild<QLabel*>(QStringLiteral("loupeCode"))->text();
-    return QStringLiteral("no loupe");
+pickers::Loupe* TestEyedropperWiring::loupe() const {
+    return mainWindow().findChild<pickers::Eyedropper*>()->loupe();
 }
 
-int TestEyedropperWiring::loupes() {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return static_cast<int>(std::count_if(windows.begin(), windows.end(), [](QWidget* window) {
-        return qobject_cast<pickers::Loupe*>(window) != nullptr;
-    }));
+QString TestEyedropperWiring::loupeCode() const {
+    if (loupe() == nullptr || !loupe()->isVisible())
+        return QStringLiteral("no loupe");
+    return loupe()->findChild<QLabel*>(QStringLiteral("loupeCode"))->text();
 }
 
 // The window opens without a loupe; the first pick makes it, and the next ones use it again.
 void TestEyedropperWiring::theLoupeIsMadeAtTheFirstPick() {
-    QCOMPARE(loupes(), 0);
+    QCOMPARE(loupe(), nullptr);
     QCursor::setPos(swatchOnScreen(1));
     pressTheShortcut();
-    QCOMPARE(loupes(), 1);
+    const pickers::Loupe* first = loupe();
+    QVERIFY(first != nullptr);
     QTest::keyClick(strip(), Qt::Key_Escape);
     pressTheShortcut();
     QTest::keyClick(strip(), Qt::Key_Escape);
-    QCOMPARE(loupes(), 1);
+    QCOMPARE(loupe(), first);
 }
 
 void TestEyedropperWiring::theShortcutPicksWhereThePointerIs_data() {

@@ -2,8 +2,22 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QProcessEnvironment>
 #include <QTest>
+
+QString whyTheBusIsNotPrivate() {
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return QStringLiteral("no session bus: the test runs under dbus-run-session");
+    const QStringList names = bus.interface()->registeredServiceNames().value();
+    for (const QString& name : names)
+        if (!name.startsWith(QLatin1Char(':')) && name != QLatin1String("org.freedesktop.DBus"))
+            return QStringLiteral("the session bus is shared (it has %1): the test runs on a "
+                                  "private one, under dbus-run-session")
+                .arg(name);
+    return {};
+}
 
 BusProcess::BusProcess(QString program, QString busName)
     : m_program(std::move(program))
@@ -40,4 +54,37 @@ bool BusProcess::stop(bool kill) {
         m_process.waitForFinished(kPatience);
     }
     return QTest::qWaitFor([this] { return !isOnBus(); }, kPatience);
+}
+
+StandInProcess::StandInProcess(QString program, QString busName, QString path,
+                               QString controlInterface)
+    : BusProcess(std::move(program), busName)
+    , m_busName(std::move(busName))
+    , m_path(std::move(path))
+    , m_controlInterface(std::move(controlInterface)) {}
+
+QDBusMessage StandInProcess::control(const QString& method, const QList<QVariant>& arguments) {
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(m_busName, m_path, m_controlInterface, method);
+    call.setArguments(arguments);
+    return QDBusConnection::sessionBus().call(call, QDBus::Block, kPatience);
+}
+
+bool StandInProcess::setAnswer(const QString& how, double red, double green, double blue) {
+    return control(QStringLiteral("SetAnswer"), {how, red, green, blue}).type() ==
+           QDBusMessage::ReplyMessage;
+}
+
+bool StandInProcess::release() {
+    return control(QStringLiteral("Release")).type() == QDBusMessage::ReplyMessage;
+}
+
+uint StandInProcess::calls() {
+    const QDBusReply<uint> reply = control(QStringLiteral("Calls"));
+    return reply.isValid() ? reply.value() : 0;
+}
+
+QStringList StandInProcess::closedPaths() {
+    const QDBusReply<QStringList> reply = control(QStringLiteral("ClosedPaths"));
+    return reply.isValid() ? reply.value() : QStringList();
 }

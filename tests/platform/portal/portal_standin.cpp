@@ -43,6 +43,7 @@
 // handle_token option, and a path of its own where the call has no token.
 
 #include "PortalColor.h"
+#include "StandInService.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -257,19 +258,6 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     qDBusRegisterMetaType<PortalColor>();
     qDBusRegisterMetaType<TwoLevels>();
-
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        std::fprintf(stderr, "portal stand-in: no session bus\n");
-        return 1;
-    }
     StandInPortal portal;
-    // The object first, the name after it: once the name is on the bus, calls are served.
-    // The request objects lie under the portal's own path.
-    if (!bus.registerVirtualObject(kPortalPath, &portal, QDBusConnection::SubPath) ||
-        !bus.registerService(kPortalService)) {
-        std::fprintf(stderr, "portal stand-in: cannot serve %s\n", qPrintable(kPortalService));
-        return 1;
-    }
-    return app.exec();
+    return serveOnSessionBus(portal, kPortalPath, kPortalService, "portal stand-in");
 }

@@ -16,6 +16,7 @@
 // user as long as it takes.
 
 #include "PortalColor.h"
+#include "StandInService.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -148,19 +149,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     qDBusRegisterMetaType<PortalColor>();
-
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        std::fprintf(stderr, "screenshot backend stand-in: no session bus\n");
-        return 1;
-    }
     StandInBackend backend;
-    // The request objects lie under the backend's own path; the object first, the name after
-    // it, so that calls are served once the name is on the bus.
-    if (!bus.registerVirtualObject(kBackendPath, &backend, QDBusConnection::SubPath) ||
-        !bus.registerService(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "screenshot backend stand-in: cannot serve %s\n", argv[1]);
-        return 1;
-    }
-    return app.exec();
+    return serveOnSessionBus(backend, kBackendPath, QString::fromLocal8Bit(argv[1]),
+                             "screenshot backend stand-in");
 }

@@ -56,33 +56,17 @@ bool portalOnBus() {
 }
 
 // The stand-in portal, started for one test and ended after it.
-class StandIn : public BusProcess {
+class StandIn : public StandInProcess {
 public:
     StandIn()
-        : BusProcess(QStringLiteral(TONARIK_PORTAL_STANDIN), kPortalService) {}
-
-    QDBusMessage control(const QString& method, const QList<QVariant>& arguments = {}) {
-        QDBusMessage call =
-            QDBusMessage::createMethodCall(kPortalService, kPortalPath, kControlInterface, method);
-        call.setArguments(arguments);
-        return QDBusConnection::sessionBus().call(call, QDBus::Block, kPatience);
-    }
-
-    bool setAnswer(const QString& how, double red = 0, double green = 0, double blue = 0) {
-        return control(QStringLiteral("SetAnswer"), {how, red, green, blue}).type() ==
-               QDBusMessage::ReplyMessage;
-    }
-
-    uint calls() {
-        const QDBusReply<uint> reply = control(QStringLiteral("Calls"));
-        return reply.isValid() ? reply.value() : 0;
-    }
+        : StandInProcess(QStringLiteral(TONARIK_PORTAL_STANDIN), kPortalService, kPortalPath,
+                         kControlInterface) {}
 
     // A round trip to the stand-in, then the events it brought: whatever the stand-in sent
     // before has been received and handled by then, for messages from one connection arrive
     // in the order they were sent.
     void settle() {
-        control(QStringLiteral("Calls"));
+        calls();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
@@ -90,11 +74,6 @@ public:
     QString lastRequestPath() {
         const QDBusReply<QString> reply = control(QStringLiteral("LastRequestPath"));
         return reply.isValid() ? reply.value() : QString();
-    }
-
-    QStringList closedPaths() {
-        const QDBusReply<QStringList> reply = control(QStringLiteral("ClosedPaths"));
-        return reply.isValid() ? reply.value() : QStringList();
     }
 };
 
@@ -132,15 +111,9 @@ struct Reports {
 } // namespace
 
 void TestPortalColorPicker::initTestCase() {
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    QVERIFY2(bus.isConnected(), "no session bus: the test runs under dbus-run-session");
-    // Never next to a real portal, nor any other program: the stand-in takes the portal's name.
-    const QStringList names = bus.interface()->registeredServiceNames().value();
-    for (const QString& name : names)
-        QVERIFY2(name.startsWith(QLatin1Char(':')) || name == QLatin1String("org.freedesktop.DBus"),
-                 qPrintable(QStringLiteral("the session bus is shared (it has %1): the test runs "
-                                           "on a private one, under dbus-run-session")
-                                .arg(name)));
+    // Never next to a real desktop's portal, nor any other program.
+    const QString why = whyTheBusIsNotPrivate();
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 void TestPortalColorPicker::init() {
@@ -215,12 +188,12 @@ void TestPortalColorPicker::eachAnswerIsToldOnce() {
         QTRY_COMPARE_WITH_TIMEOUT(standIn.calls(), 1u, kPatience);
         standIn.settle();
         QCOMPARE(reports.total(), 0);
-        QVERIFY(standIn.control(QStringLiteral("Release")).type() == QDBusMessage::ReplyMessage);
+        QVERIFY(standIn.release());
     }
     QTRY_COMPARE_WITH_TIMEOUT(reports.total(), 1, kPatience);
     standIn.settle();
     if (release == Release::AfterTheAnswer) {
-        QVERIFY(standIn.control(QStringLiteral("Release")).type() == QDBusMessage::ReplyMessage);
+        QVERIFY(standIn.release());
         standIn.settle();
     }
     QCOMPARE(reports.kind(), told);
@@ -248,7 +221,7 @@ void TestPortalColorPicker::aResponseOnAnotherPathIsIgnored() {
     QCOMPARE(reports.total(), 0);
     QVERIFY(picker.isPicking());
 
-    QVERIFY(standIn.control(QStringLiteral("Release")).type() == QDBusMessage::ReplyMessage);
+    QVERIFY(standIn.release());
     QTRY_COMPARE_WITH_TIMEOUT(reports.total(), 1, kPatience);
     QCOMPARE(reports.kind(), QStringLiteral("picked"));
     QCOMPARE(reports.pickedValue(), compose(51, 102, 153));
@@ -382,7 +355,7 @@ void TestPortalColorPicker::onePickAtATime() {
     QVERIFY(!picker.pick());
     QCOMPARE(reports.total(), 0);
 
-    QVERIFY(standIn.control(QStringLiteral("Release")).type() == QDBusMessage::ReplyMessage);
+    QVERIFY(standIn.release());
     QTRY_COMPARE_WITH_TIMEOUT(reports.total(), 1, kPatience);
     QCOMPARE(reports.kind(), QStringLiteral("picked"));
     QCOMPARE(reports.pickedValue(), compose(255, 0, 0));
@@ -414,7 +387,7 @@ void TestPortalColorPicker::lateAnswersAreIgnored() {
     QTRY_COMPARE_WITH_TIMEOUT(standIn.calls(), 2u, kPatience);
 
     // The first request's answer goes out first, then the second's.
-    QVERIFY(standIn.control(QStringLiteral("Release")).type() == QDBusMessage::ReplyMessage);
+    QVERIFY(standIn.release());
     QTRY_COMPARE_WITH_TIMEOUT(reports.picked.count(), 1, kPatience);
     standIn.settle();
     QCOMPARE(reports.pickedValue(), compose(0, 255, 0));
@@ -471,7 +444,7 @@ void TestPortalColorPicker::closeClosesTheRequestWhereverItIs() {
     picker.close();
     QVERIFY(!picker.isPicking());
     QTRY_COMPARE_WITH_TIMEOUT(standIn.calls(), 1u, kPatience);
-    QVERIFY(standIn.control(QStringLiteral("Release")).type() == QDBusMessage::ReplyMessage);
+    QVERIFY(standIn.release());
 
     QStringList closed;
     if (tokenPathClosed)

@@ -5,9 +5,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,39 +25,14 @@ const QString kBackendPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kBackendControl = QStringLiteral("org.example.Tonarik.ScreenshotBackend");
 constexpr int kPatience = BusProcess::kPatience;
 
-// The stand-in screenshot backend, and what it is told and asked through its control interface.
-class Backend : public BusProcess {
+// The stand-in screenshot backend.
+class Backend : public StandInProcess {
 public:
     Backend()
-        : BusProcess(QStringLiteral(TONARIK_SCREENSHOT_BACKEND), kBackendName) {}
+        : StandInProcess(QStringLiteral(TONARIK_SCREENSHOT_BACKEND), kBackendName, kBackendPath,
+                         kBackendControl) {}
 
-    bool start() { return BusProcess::start({kBackendName}); }
-
-    QDBusMessage control(const QString& method, const QList<QVariant>& arguments = {}) {
-        QDBusMessage call =
-            QDBusMessage::createMethodCall(kBackendName, kBackendPath, kBackendControl, method);
-        call.setArguments(arguments);
-        return QDBusConnection::sessionBus().call(call, QDBus::Block, kPatience);
-    }
-
-    bool setAnswer(const QString& how, double red = 0, double green = 0, double blue = 0) {
-        return control(QStringLiteral("SetAnswer"), {how, red, green, blue}).type() ==
-               QDBusMessage::ReplyMessage;
-    }
-
-    bool release() {
-        return control(QStringLiteral("Release")).type() == QDBusMessage::ReplyMessage;
-    }
-
-    uint calls() {
-        const QDBusReply<uint> reply = control(QStringLiteral("Calls"));
-        return reply.isValid() ? reply.value() : 0;
-    }
-
-    QStringList closedPaths() {
-        const QDBusReply<QStringList> reply = control(QStringLiteral("ClosedPaths"));
-        return reply.isValid() ? reply.value() : QStringList();
-    }
+    bool start() { return StandInProcess::start({kBackendName}); }
 };
 
 // Debian's xdg-desktop-portal, the frontend that programs call, which finds its backends through
@@ -124,15 +97,9 @@ private:
 };
 
 void TestPortalFrontend::initTestCase() {
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    QVERIFY2(bus.isConnected(), "no session bus: the test runs under dbus-run-session");
     // Never next to a real desktop's portal, nor any other program.
-    const QStringList names = bus.interface()->registeredServiceNames().value();
-    for (const QString& name : names)
-        QVERIFY2(name.startsWith(QLatin1Char(':')) || name == QLatin1String("org.freedesktop.DBus"),
-                 qPrintable(QStringLiteral("the session bus is shared (it has %1): the test runs "
-                                           "on a private one, under dbus-run-session")
-                                .arg(name)));
+    const QString why = whyTheBusIsNotPrivate();
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 void TestPortalFrontend::init() {

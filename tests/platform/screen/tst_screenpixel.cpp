@@ -1,5 +1,5 @@
-#include "PrivateXServer.h"
 #include "RootPattern.h"
+#include "XServerTestMain.h"
 #include "color/ColorText.h"
 #include "platform/ScreenPixel.h"
 
@@ -284,21 +284,8 @@ void TestScreenPixel::pixelsAroundAPoint() {
 }
 
 int main(int argc, char** argv) {
-    PrivateXServer server;
-    const std::string screen =
-        std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
-    if (!server.start(screen)) {
-        std::fprintf(stderr, "tst_screenpixel: %s\n", server.error().c_str());
-        return 1;
-    }
-    // The server is the test's own, whatever the desktop it was started from.
-    qputenv("DISPLAY", server.display().c_str());
-    qunsetenv("WAYLAND_DISPLAY");
-    qunsetenv("XDG_SESSION_TYPE");
-
-    QGuiApplication app(argc, argv);
-    TestScreenPixel test(server.display());
-    return QTest::qExec(&test, argc, argv);
+    return runOnPrivateXServer<QGuiApplication, TestScreenPixel>(argc, argv, kScreenWidth,
+                                                                 kScreenHeight, "tst_screenpixel");
 }
 
 #include "tst_screenpixel.moc"
