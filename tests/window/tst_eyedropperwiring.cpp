@@ -31,6 +31,7 @@ private slots:
     void theShortcutPicksWhereThePointerIs();
     void escapeLeavesTheWindowAsItWas();
     void whereTheScreenCannotBeReadANoteSaysSo();
+    void aPortalGoneAwaySaysSoForNow();
 
 private:
     void pressTheShortcut() {
@@ -145,6 +146,15 @@ void TestEyedropperWiring::whereTheScreenCannotBeReadANoteSaysSo() {
     QCOMPARE(QToolTip::text(), QStringLiteral(" Выбор цвета с экрана здесь недоступен "));
     compareShownColor(before);
     QCOMPARE(loupeCode(), QStringLiteral("no loupe"));
+}
+
+// The desktop's portal went away during a pick (the eyedropper's portal tests bring that about):
+// the note says that picking is not available now.
+void TestEyedropperWiring::aPortalGoneAwaySaysSoForNow() {
+    auto* eyedropper = mainWindow().findChild<pickers::Eyedropper*>();
+    QVERIFY(QMetaObject::invokeMethod(eyedropper, "interrupted"));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral(" Выбор цвета с экрана сейчас недоступен "));
 }
 
 QTEST_MAIN(TestEyedropperWiring)
