@@ -1,7 +1,8 @@
 # Writes a Debian changelog from the project's CHANGELOG.md.
 #
 # Each release heading "## <version> (<YYYY-MM-DD>)" becomes one entry; its list items
-# ("- text", continued on lines indented by two blanks) become the entry's "* text" lines.
+# ("- text", continued on lines indented by two blanks) become the entry's "* text" lines. The
+# items under any other heading ("## Unreleased") are in no release yet, and are left out.
 #
 # cmake -DINPUT=CHANGELOG.md -DOUTPUT=changelog -DPACKAGE=tonarik \
 #       -DMAINTAINER="Name <address>" -P make-changelog.cmake
@@ -30,6 +31,7 @@ set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 
 set(text "")
 set(trailer "")
+set(in_release FALSE)
 file(STRINGS "${INPUT}" lines ENCODING UTF-8)
 foreach(line IN LISTS lines)
     if(line MATCHES "^## ([^ ]+) \\(([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])\\)$")
@@ -42,9 +44,12 @@ foreach(line IN LISTS lines)
         list(GET months ${month_index} month_name)
         string(APPEND text "${trailer}${PACKAGE} (${version}) unstable; urgency=medium\n\n")
         set(trailer "\n -- ${MAINTAINER}  ${weekday}, ${day} ${month_name} ${year} 00:00:00 +0000\n\n")
-    elseif(line MATCHES "^- (.*)$")
+        set(in_release TRUE)
+    elseif(line MATCHES "^## ")
+        set(in_release FALSE)
+    elseif(in_release AND line MATCHES "^- (.*)$")
         string(APPEND text "  * ${CMAKE_MATCH_1}\n")
-    elseif(line MATCHES "^  (.*)$" AND NOT trailer STREQUAL "")
+    elseif(in_release AND line MATCHES "^  (.*)$")
         string(APPEND text "    ${CMAKE_MATCH_1}\n")
     endif()
 endforeach()
