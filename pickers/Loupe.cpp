@@ -1,6 +1,7 @@
 #include "Loupe.h"
 
 #include "platform/ScreenPixel.h"
+#include "platform/TextFit.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -39,8 +40,14 @@ Loupe::Loupe()
     m_code->setObjectName(QStringLiteral("loupeCode"));
     m_code->setAlignment(Qt::AlignCenter);
     m_code->setForegroundRole(QPalette::ToolTipText);
-    // As wide as the picture; the code's own height, whatever the font.
-    m_code->setText(QStringLiteral("#WWWWWW"));
+    // In the window's own face and size, and whole within the picture's width whatever the
+    // desktop's font: no hex code is wider than this one.
+    const QString widest = QStringLiteral("#WWWWWW");
+    m_code->setFont(platform::designFont(m_code->font()));
+    platform::shrinkToFit(m_code, [&widest](const QFont& font) {
+        return platform::inkWidth(font, widest) <= kPictureSide;
+    });
+    m_code->setText(widest);
     const int codeHeight = m_code->sizeHint().height();
     m_code->clear();
     m_code->setGeometry(kBorder, kBorder + kPictureSide, kPictureSide, codeHeight);
