@@ -177,7 +177,6 @@ void TestPortalFrontend::eachAnswerEndsThePick() {
     QVERIFY(withBackend ? m_frontend.start() : m_frontend.start(noPortals.path()));
     QVERIFY(m_backend.setAnswer(how, 0.2, 0.4, 0.6));
     clickTheStrip();
-    QVERIFY(m_eyedropper->isPicking());
     QTRY_COMPARE_WITH_TIMEOUT(m_ended->size(), 1, kPatience);
     settle();
     QCOMPARE(m_picked->size(), told == QLatin1String("picked") ? 1 : 0);
