@@ -11,8 +11,8 @@
 // near. Empty where it is private.
 QString whyTheBusIsNotPrivate();
 
-// A helper program of a portal test that serves a name on the test's private session bus:
-// started for one test and ended after it, or earlier, as the test decides.
+// A program that a portal test starts beside itself, serving a name on the test's private session
+// bus: started for one test and ended after it, or earlier, as the test decides.
 class BusProcess {
 public:
     // The longest wait for the bus or the program, in milliseconds.
