@@ -104,6 +104,8 @@ void MainWindow::wireEyedropper() {
     // While picking, the strip shows the colour under the pointer; the readouts follow only the
     // pick, which goes through the track bars as a palette press does.
     auto* eyedropper = new pickers::Eyedropper(m_ui.colorStrip, this);
+    eyedropper->setLetterCaseSource([this] { return shownColor().letterCase; });
+    new QShortcut(layout::kEyedropperKey, this, eyedropper, &pickers::Eyedropper::start);
     connect(eyedropper, &pickers::Eyedropper::colorHovered, this,
             [this](color::ColorValue value) { m_ui.colorStrip->setColor(value); });
     connect(eyedropper, &pickers::Eyedropper::pickEnded, this,
@@ -112,6 +114,9 @@ void MainWindow::wireEyedropper() {
             [this](color::ColorValue value) { m_readouts.showPickThroughTrackBars(value); });
     connect(eyedropper, &pickers::Eyedropper::unavailable, this, [this] {
         showNote(m_ui.colorStrip, QStringLiteral(" Выбор цвета с экрана здесь недоступен "));
+    });
+    connect(eyedropper, &pickers::Eyedropper::interrupted, this, [this] {
+        showNote(m_ui.colorStrip, QStringLiteral(" Выбор цвета с экрана сейчас недоступен "));
     });
 }
 
