@@ -15,7 +15,8 @@ bench="$build/bench"
 
 # The build's own output is shown only when it fails, so that the table stands alone.
 if ! log=$(cmake --build "$build" --target tonarik tonarik_blankwindow tonarik_textwindow \
-    tonarik_bench_startup tonarik_bench_refresh tonarik_bench_lookup tonarik_bench_color 2>&1); then
+    tonarik_bench_startup tonarik_bench_refresh tonarik_bench_menu tonarik_bench_lookup \
+    tonarik_bench_color 2>&1); then
     echo "$log" >&2
     exit 1
 fi
@@ -38,6 +39,7 @@ trap 'rm -f "$rows"' EXIT
     on_virtual_display "$bench/tonarik_bench_startup" $quick \
         "$build/app/tonarik" "$bench/tonarik_blankwindow" "$bench/tonarik_textwindow"
     on_virtual_display env QT_QPA_PLATFORM=xcb "$bench/tonarik_bench_refresh" $quick
+    on_virtual_display env QT_QPA_PLATFORM=xcb "$bench/tonarik_bench_menu" $quick
     "$bench/tonarik_bench_lookup" $quick
     "$bench/tonarik_bench_color" $quick
 } >"$rows"
