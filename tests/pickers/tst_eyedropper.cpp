@@ -2,7 +2,7 @@
 #include "pickers/Eyedropper.h"
 #include "pickers/Loupe.h"
 #include "platform/ColorConvert.h"
-#include "support/WindowDriving.h"
+#include "support/WidgetDriving.h"
 
 #include <QApplication>
 #include <QLabel>
