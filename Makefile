@@ -96,7 +96,7 @@ screenshots:
 	$(MAKE) --no-print-directory build
 	ctest --preset $(PRESET) -R '^e2e_screenshots$$'
 	cp $(BUILD)/screenshots/main-window.png $(BUILD)/screenshots/eyedropper.png \
-		$(BUILD)/screenshots/about-box.png docs/
+		$(BUILD)/screenshots/loupe.png $(BUILD)/screenshots/about-box.png docs/
 
 clean:
 	rm -rf build

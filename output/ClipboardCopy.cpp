@@ -6,6 +6,12 @@
 
 namespace output {
 
+void putOnClipboard(const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+}
+
 ClipboardCopy::ClipboardCopy(QAbstractButton* copyButton, std::function<QString()> chosenText,
                              QObject* parent)
     : QObject(parent)
@@ -14,10 +20,7 @@ ClipboardCopy::ClipboardCopy(QAbstractButton* copyButton, std::function<QString(
 }
 
 void ClipboardCopy::copy() {
-    const QString text = m_chosenText();
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(text);
+    putOnClipboard(m_chosenText());
 }
 
 } // namespace output

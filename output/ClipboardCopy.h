@@ -8,10 +8,13 @@ class QAbstractButton;
 
 namespace output {
 
+// Puts the text on the system clipboard as the one thing it holds: the clipboard is cleared
+// first, then given the text as plain text. On X11 Qt offers it as UTF-8, so Cyrillic letters
+// arrive intact. What the clipboard holds outlives the program only where a clipboard manager
+// takes it over at exit.
+void putOnClipboard(const QString& text);
+
 // "Копировать": puts the chosen readout on the system clipboard, exactly as its box shows it.
-// The clipboard is cleared first, so that it holds that one plain text and nothing else; on X11
-// Qt offers it as UTF-8, so Cyrillic letters arrive intact. What the clipboard holds outlives
-// the program only where a clipboard manager takes it over at exit.
 class ClipboardCopy : public QObject {
     Q_OBJECT
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -71,7 +72,15 @@ bool PortalColorPicker::pick(const QString& parentWindow) {
     m_request = new PortalRequest(m_bus, call, {}, m_replyTimeout, this);
     connect(m_request, &PortalRequest::answered, this, &PortalColorPicker::takeAnswer);
     connect(m_request, &PortalRequest::failed, this, [this] { finish(Outcome::Unavailable); });
+    connect(m_request, &PortalRequest::portalLost, this, [this] { finish(Outcome::PortalLost); });
     return true;
+}
+
+void PortalColorPicker::close() {
+    if (m_request == nullptr)
+        return;
+    // The request tells nothing more, and deletes itself once the portal has been told.
+    std::exchange(m_request, nullptr)->close();
 }
 
 void PortalColorPicker::takeAnswer(uint response, const QVariantMap& results) {
@@ -101,6 +110,9 @@ void PortalColorPicker::finish(Outcome outcome, color::ColorValue value) {
         break;
     case Outcome::Unavailable:
         emit unavailable();
+        break;
+    case Outcome::PortalLost:
+        emit portalLost();
         break;
     }
 }

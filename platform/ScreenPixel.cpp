@@ -3,7 +3,6 @@
 #include "ColorConvert.h"
 
 #include <QGuiApplication>
-#include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QScreen>
@@ -21,8 +20,8 @@ constexpr qreal kRoundTripSlack = 1e-6;
 // How far back from the point a grab may start, in logical pixels, to start on a whole device
 // pixel; where no such start is that near, the grab starts at the screen's edge.
 constexpr int kLongestLeadIn = 64;
-// Logical pixels grabbed past the one the point is in: the device pixel under the point can lie
-// in the next logical pixel's span once the scale rounds.
+// Logical pixels grabbed past the last one wanted: the last device pixel wanted can lie in the
+// next logical pixel's span once the scale rounds.
 constexpr int kTrailingPixels = 2;
 
 bool isWhole(qreal value) {
@@ -31,7 +30,7 @@ bool isWhole(qreal value) {
 
 // Qt grabs an area given in logical pixels, whose start it rounds to a device pixel. A start
 // that falls on a whole device pixel at this scale is the same whatever way Qt rounds, so the
-// device pixel under the point is found in the grab exactly.
+// device pixels wanted are found in the grab exactly.
 int grabStart(int pixel, qreal ratio) {
     for (int start = pixel; start >= std::max(0, pixel - kLongestLeadIn); --start)
         if (isWhole(start * ratio))
@@ -41,6 +40,11 @@ int grabStart(int pixel, qreal ratio) {
 
 int devicePixel(qreal logical, qreal ratio) {
     return qFloor(logical * ratio + kRoundTripSlack);
+}
+
+// The logical pixel a device pixel starts in.
+int logicalPixel(int device, qreal ratio) {
+    return qFloor(device / ratio + kRoundTripSlack);
 }
 
 // At a fractional scale Qt's logical size of a screen drops the last fraction of a logical
@@ -58,37 +62,79 @@ QScreen* screenUnder(QPoint logicalPixel) {
 
 } // namespace
 
-std::optional<color::ColorValue> screenPixelColor(QPointF globalPosition) {
-    const QPoint logicalPixel(qFloor(globalPosition.x()), qFloor(globalPosition.y()));
-    QScreen* screen = screenUnder(logicalPixel);
+std::optional<DevicePixel> devicePixelUnder(QPointF globalPosition) {
+    QScreen* screen = screenUnder(QPoint(qFloor(globalPosition.x()), qFloor(globalPosition.y())));
     if (screen == nullptr)
         return std::nullopt;
-
-    // The grab's coordinates are the screen's own, its top-left corner at 0, 0.
-    const QRect geometry = screen->geometry();
-    const QPointF local = globalPosition - QPointF(geometry.topLeft());
-    const QPoint localPixel = logicalPixel - geometry.topLeft();
+    const QPointF local = globalPosition - QPointF(screen->geometry().topLeft());
     const qreal ratio = screen->devicePixelRatio();
-    const QPoint start(grabStart(localPixel.x(), ratio), grabStart(localPixel.y(), ratio));
+    return DevicePixel{screen,
+                       QPoint(devicePixel(local.x(), ratio), devicePixel(local.y(), ratio))};
+}
+
+QPointF devicePixelsAway(QPointF globalPosition, QPoint step) {
+    const std::optional<DevicePixel> from = devicePixelUnder(globalPosition);
+    if (!from)
+        return globalPosition;
+    const QRect geometry = from->screen->geometry();
+    const qreal ratio = from->screen->devicePixelRatio();
+    const int lastX = qCeil(geometry.width() * ratio - kRoundTripSlack) - 1;
+    const int lastY = qCeil(geometry.height() * ratio - kRoundTripSlack) - 1;
+    const QPoint to(std::clamp(from->pixel.x() + step.x(), 0, lastX),
+                    std::clamp(from->pixel.y() + step.y(), 0, lastY));
+    // The middle of the device pixel maps back to it whatever way the scale rounds.
+    return QPointF(geometry.topLeft()) + (QPointF(to) + QPointF(0.5, 0.5)) / ratio;
+}
+
+QImage screenPixelsAround(QPointF globalPosition, int reach) {
+    const std::optional<DevicePixel> middle = devicePixelUnder(globalPosition);
+    if (!middle)
+        return {};
+    // The grab's coordinates are the screen's own, its top-left corner at 0, 0.
+    QScreen* screen = middle->screen;
+    const QRect geometry = screen->geometry();
+    const qreal ratio = screen->devicePixelRatio();
+    const QPoint first(logicalPixel(middle->pixel.x() - reach, ratio),
+                       logicalPixel(middle->pixel.y() - reach, ratio));
+    const QPoint last(logicalPixel(middle->pixel.x() + reach, ratio),
+                      logicalPixel(middle->pixel.y() + reach, ratio));
+    const QPoint start(grabStart(std::max(0, first.x()), ratio),
+                       grabStart(std::max(0, first.y()), ratio));
     // Near the screen's right or bottom end the grab runs to the end of its device pixels,
     // which Qt knows exactly where the logical size does not; elsewhere it ends a little past
-    // the point.
-    const bool nearTheEnd = localPixel.x() + kTrailingPixels >= geometry.width() ||
-                            localPixel.y() + kTrailingPixels >= geometry.height();
+    // the last pixel wanted.
+    const bool nearTheEnd = last.x() + kTrailingPixels >= geometry.width() ||
+                            last.y() + kTrailingPixels >= geometry.height();
     const QSize size = nearTheEnd ? QSize(-1, -1)
-                                  : QSize(localPixel.x() + kTrailingPixels - start.x(),
-                                          localPixel.y() + kTrailingPixels - start.y());
+                                  : QSize(last.x() + kTrailingPixels - start.x(),
+                                          last.y() + kTrailingPixels - start.y());
     const QPixmap grab = screen->grabWindow(0, start.x(), start.y(), size.width(), size.height());
     if (grab.isNull())
-        return std::nullopt;
+        return {};
 
-    const QImage image = grab.toImage();
+    // Beyond the grab lies beyond the screen, and copy() leaves it transparent there.
     const qreal imageRatio = grab.devicePixelRatio();
-    const QPoint pixel(devicePixel(local.x(), imageRatio) - qRound(start.x() * imageRatio),
-                       devicePixel(local.y(), imageRatio) - qRound(start.y() * imageRatio));
-    if (!image.rect().contains(pixel))
+    const QPoint grabOrigin(qRound(start.x() * imageRatio), qRound(start.y() * imageRatio));
+    const int side = 2 * reach + 1;
+    QImage pixels =
+        grab.toImage()
+            .convertToFormat(QImage::Format_ARGB32)
+            .copy(QRect(middle->pixel - grabOrigin - QPoint(reach, reach), QSize(side, side)));
+    pixels.setDevicePixelRatio(1);
+    return pixels;
+}
+
+std::optional<color::ColorValue> middleColorOf(const QImage& pixels) {
+    if (pixels.isNull())
         return std::nullopt;
-    return fromQRgb(image.pixel(pixel));
+    const QRgb middle = pixels.pixel(pixels.width() / 2, pixels.height() / 2);
+    if (qAlpha(middle) == 0)
+        return std::nullopt;
+    return fromQRgb(middle);
+}
+
+std::optional<color::ColorValue> screenPixelColor(QPointF globalPosition) {
+    return middleColorOf(screenPixelsAround(globalPosition, 0));
 }
 
 bool screenReadableIn(const QString& platformName, const QString& sessionType,

@@ -17,7 +17,8 @@ bench="$build/bench"
 
 # The build's own output is shown only when it fails, so that the table stands alone.
 if ! log=$(cmake --build "$build" --target tonarik tonarik_blankwindow tonarik_textwindow \
-    tonarik_bench_startup tonarik_bench_refresh tonarik_bench_lookup tonarik_bench_color 2>&1); then
+    tonarik_bench_startup tonarik_bench_refresh tonarik_bench_menu tonarik_bench_lookup \
+    tonarik_bench_color tonarik_bench_loupe 2>&1); then
     echo "$log" >&2
     exit 1
 fi
@@ -63,6 +64,14 @@ measure startup_in env DBUS_SESSION_BUS_ADDRESS=disabled:
 # shellcheck disable=SC2086 # $quick is one option or none
 measure on_virtual_display dbus-run-session -- env QT_QPA_PLATFORM=xcb \
     "$bench/tonarik_bench_refresh" $quick
+# shellcheck disable=SC2086
+measure on_virtual_display dbus-run-session -- env QT_QPA_PLATFORM=xcb \
+    "$bench/tonarik_bench_menu" $quick
+for scale in 1 2; do
+    # shellcheck disable=SC2086
+    measure on_virtual_display dbus-run-session -- env QT_QPA_PLATFORM=xcb \
+        QT_SCALE_FACTOR=$scale "$bench/tonarik_bench_loupe" $quick
+done
 # shellcheck disable=SC2086
 measure "$bench/tonarik_bench_lookup" $quick
 # shellcheck disable=SC2086

@@ -3,12 +3,15 @@
 # Usage: scripts/install-deps.sh [build|run|test|package|fuzz]
 set -eu
 
-build="cmake ninja-build g++ make qt6-base-dev libgl-dev libxkbcommon-dev fonts-dejavu-core"
+# libxcb1-dev: the eyedropper's keys move the pointer by device pixels through X11's own library.
+build="cmake ninja-build g++ make qt6-base-dev libgl-dev libxkbcommon-dev libxcb1-dev fonts-dejavu-core"
 virtual_display="xvfb x11-utils"
-desktop_checks="xdotool xclip x11-xserver-utils dbus-x11 desktop-file-utils appstream dpkg-dev file lintian man-db libxcb1-dev python3 valgrind"
+desktop_checks="xdotool xclip x11-xserver-utils dbus-x11 desktop-file-utils appstream dpkg-dev file lintian man-db python3 valgrind"
 # The journey that reads the window as a screen reader does: a private session bus, the AT-SPI
 # bus launcher and registry, and the Python bindings that walk the tree.
 screen_reader_checks="dbus at-spi2-core python3-pyatspi"
+# The eyedropper against the desktop portal's real frontend, on a private session bus.
+portal_checks="xdg-desktop-portal"
 # The fonts that desktops give programs, and the GTK theme that GNOME's set-up goes through: the
 # texts are checked to show whole in each.
 desktop_fonts="fonts-noto-core fonts-cantarell fonts-liberation2 qt6-gtk-platformtheme"
@@ -23,8 +26,8 @@ case "${1:-build}" in
 build) wanted="$build" ;;
 run) wanted="$build $virtual_display" ;;
 test)
-    wanted="$build $virtual_display $desktop_checks $screen_reader_checks $desktop_fonts"
-    wanted="$wanted $wayland_checks $clang_builds"
+    wanted="$build $virtual_display $desktop_checks $screen_reader_checks $portal_checks"
+    wanted="$wanted $desktop_fonts $wayland_checks $clang_builds"
     ;;
 package) wanted="$build $virtual_display $desktop_checks" ;;
 fuzz) wanted="$clang_builds" ;;

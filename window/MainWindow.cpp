@@ -8,7 +8,9 @@
 #include "color/ColorFromText.h"
 #include "output/CaseChoice.h"
 #include "output/ClipboardCopy.h"
+#include "output/CopyAsMenu.h"
 #include "output/CopyChoice.h"
+#include "output/ReadoutBox.h"
 #include "pickers/Eyedropper.h"
 #include "pickers/NamedColorList.h"
 #include "pickers/PalettePicker.h"
@@ -25,6 +27,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QToolTip>
+
+#include <initializer_list>
 
 namespace {
 
@@ -93,6 +97,7 @@ void MainWindow::wireControls() {
             [this](int readout) { m_readouts.setCopyChoice(output::Readout(readout)); });
     new output::ClipboardCopy(
         m_ui.copyButton, [this] { return m_readouts.chosenText(); }, this);
+    wireCopyAsMenu();
 
     connect(m_ui.helpButton, &QPushButton::clicked, m_about, &about::AboutBox::open);
     // Leaving the event loop, rather than exiting the process, lets Qt hand a copied text over
@@ -104,6 +109,8 @@ void MainWindow::wireEyedropper() {
     // While picking, the strip shows the colour under the pointer; the readouts follow only the
     // pick, which goes through the track bars as a palette press does.
     auto* eyedropper = new pickers::Eyedropper(m_ui.colorStrip, this);
+    eyedropper->setLetterCaseSource([this] { return shownColor().letterCase; });
+    new QShortcut(layout::kEyedropperKey, this, eyedropper, &pickers::Eyedropper::start);
     connect(eyedropper, &pickers::Eyedropper::colorHovered, this,
             [this](color::ColorValue value) { m_ui.colorStrip->setColor(value); });
     connect(eyedropper, &pickers::Eyedropper::pickEnded, this,
@@ -112,6 +119,9 @@ void MainWindow::wireEyedropper() {
             [this](color::ColorValue value) { m_readouts.showPickThroughTrackBars(value); });
     connect(eyedropper, &pickers::Eyedropper::unavailable, this, [this] {
         showNote(m_ui.colorStrip, QStringLiteral(" Выбор цвета с экрана здесь недоступен "));
+    });
+    connect(eyedropper, &pickers::Eyedropper::interrupted, this, [this] {
+        showNote(m_ui.colorStrip, QStringLiteral(" Выбор цвета с экрана сейчас недоступен "));
     });
 }
 
@@ -128,6 +138,21 @@ void MainWindow::pasteColor() {
                                                  "показывает только непрозрачные цвета "));
     else
         showNote(m_ui.colorStrip, QStringLiteral(" В буфере обмена нет цвета "));
+}
+
+void MainWindow::wireCopyAsMenu() {
+    // The menu opens on the copy button and on the three readouts it copies from, and copies as
+    // the button does; it leaves the copy choice and the readouts as they are.
+    auto* copyAs = new output::CopyAsMenu(
+        [this] {
+            return output::CopyAsColor{shownColor().value, shownColor().letterCase,
+                                       m_ui.nameBox->text()};
+        },
+        this);
+    for (QWidget* place : std::initializer_list<QWidget*>{m_ui.copyButton, m_ui.decimalBox,
+                                                          m_ui.hexBox, m_ui.nameBox})
+        copyAs->openOn(place);
+    connect(copyAs, &output::CopyAsMenu::textChosen, this, &output::putOnClipboard);
 }
 
 void MainWindow::showView(pickers::View view) {

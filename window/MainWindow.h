@@ -37,6 +37,8 @@ private:
     void wireEyedropper();
     // Picks the colour that the clipboard's text holds, if it holds one.
     void pasteColor();
+    // The "copy as" menu, on the copy button and the three readouts.
+    void wireCopyAsMenu();
     // Shows the view chosen and hides the other two; switching touches no colour or readout,
     // and a view keeps what it holds while hidden.
     void showView(pickers::View view);

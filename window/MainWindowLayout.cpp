@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -255,7 +256,9 @@ MainWindowControls buildMainWindowControls(QWidget* window) {
     // The strip is the eyedropper too: it picks a colour from anywhere on the screen.
     ui.colorStrip = placedControl(
         new ColorStrip(window), kColorStrip,
-        QStringLiteral(" Пипетка: протяните к любому цвету на экране или щёлкните и укажите его "));
+        QStringLiteral(" Пипетка: протяните к любому цвету на экране или щёлкните и укажите его "
+                       "(%1) ")
+            .arg(QKeySequence(layout::kEyedropperKey).toString(QKeySequence::NativeText)));
 
     applyTabOrder(ui);
     ui.helpButton->setFocus();

@@ -3,6 +3,8 @@
 #include "color/ColorValue.h"
 #include "platform/Twips.h"
 
+#include <QKeyCombination>
+
 #include <array>
 #include <string_view>
 
@@ -84,6 +86,10 @@ static_assert([] {
     }
     return true;
 }());
+
+// The key that starts a pick with the strip's eyedropper, as a click on the strip does; the
+// strip's tooltip names it. No control of the window takes it, nor do the desktops.
+inline constexpr QKeyCombination kEyedropperKey = Qt::CTRL | Qt::SHIFT | Qt::Key_C;
 
 // The track bars: levels 0..255; the arrow keys move by 1, the page keys and clicks on the
 // channel by 5.

@@ -1,6 +1,6 @@
 #include "UserSteps.h"
 
-#include "WindowMouse.h"
+#include "driving/WindowMouse.h"
 #include "output/ReadoutBox.h"
 #include "pickers/NamedColorList.h"
 #include "pickers/PalettePicker.h"

@@ -7,7 +7,7 @@
 #include "Painting.h"
 #include "ReferenceWindows.h"
 #include "UserSteps.h"
-#include "WindowMouse.h"
+#include "driving/WindowMouse.h"
 #include "common/ResultRow.h"
 #include "common/Rounds.h"
 #include "window/MainWindow.h"

@@ -1,18 +1,22 @@
 """Makes the pictures of the README: the main window as it opens, the colour strip's tooltip
-that tells how its eyedropper is used, and the about box."""
+that tells how its eyedropper is used, the eyedropper's loupe over the swatches, and the about
+box."""
 
 import os
 
 import journey
 import pngimage
 import tonarik
-from polling import check, wait_for
+from polling import check
 
 MAIN_PICTURE = "main-window.png"
 ABOUT_PICTURE = "about-box.png"
 EYEDROPPER_PICTURE = "eyedropper.png"
-# Room around the main window and the tooltip in the eyedropper's picture.
+LOUPE_PICTURE = "loupe.png"
+# Room around the main window and the tooltip or the loupe in their pictures.
 MARGIN = 8
+# The loupe's hot spot rests on the swatches, where four of them meet, near this point.
+LOUPE_NEAR = (50, 70)
 
 
 def save(session, window, folder, name):
@@ -23,6 +27,28 @@ def save(session, window, folder, name):
     check((picture.width, picture.height) == (window.width, window.height),
           f"{name} is {picture.width} x {picture.height}, the window "
           f"{window.width} x {window.height}")
+    os.replace(ready, os.path.join(folder, name))
+
+
+def where_four_swatches_meet(picture, near):
+    """The point of the window's picture nearest to near where its four pixels up and to the
+    left are four colours."""
+    left, top, right, bottom = tonarik.VIEW_AREA
+    corners = [(x, y) for y in range(top + 1, bottom) for x in range(left + 1, right)
+               if len({picture.pixel(x, y), picture.pixel(x - 1, y), picture.pixel(x, y - 1),
+                       picture.pixel(x - 1, y - 1)}) == 4]
+    check(bool(corners), "no four swatches meet in the view")
+    return min(corners, key=lambda at: (at[0] - near[0]) ** 2 + (at[1] - near[1]) ** 2)
+
+
+def save_around(session, windows, folder, name):
+    """Grabs the part of the screen that holds the windows, with a margin, into the folder."""
+    left = min(w.x for w in windows) - MARGIN
+    top = min(w.y for w in windows) - MARGIN
+    right = max(w.x + w.width for w in windows) + MARGIN
+    bottom = max(w.y + w.height for w in windows) + MARGIN
+    ready = os.path.join(session.workdir, name)
+    session.x.grab(0, ready, (left, top, right - left, bottom - top))
     os.replace(ready, os.path.join(folder, name))
 
 
@@ -41,17 +67,21 @@ def screenshots(session):
     main = program.main_window()
     before = {window.id for window in session.x.top_level_windows()}
     session.x.move_pointer(*program.on_screen(tonarik.COLOUR_STRIP))
-    tip = wait_for("the colour strip's tooltip",
-                   lambda: next((w for w in session.x.top_level_windows() if w.id not in before
-                                 and session.x.attributes(w.id).get("Map State") == "IsViewable"),
-                                None),
-                   accept=lambda window: window is not None)
-    left, top = min(main.x, tip.x) - MARGIN, min(main.y, tip.y) - MARGIN
-    right = max(main.x + main.width, tip.x + tip.width) + MARGIN
-    bottom = max(main.y + main.height, tip.y + tip.height) + MARGIN
-    ready = os.path.join(session.workdir, EYEDROPPER_PICTURE)
-    session.x.grab(0, ready, (left, top, right - left, bottom - top))
-    os.replace(ready, os.path.join(folder, EYEDROPPER_PICTURE))
+    tip = session.x.new_window(before, "the colour strip's tooltip")
+    save_around(session, [main, tip], folder, EYEDROPPER_PICTURE)
+    program.park_pointer()
+
+    # The loupe, with the pointer resting on the swatches, started from the keyboard.
+    program.focus()
+    corner = where_four_swatches_meet(session.x.grab(main.id), LOUPE_NEAR)
+    session.x.move_pointer(*program.on_screen(corner))
+    before = {window.id for window in session.x.top_level_windows()}
+    session.x.keys(tonarik.EYEDROPPER_KEY)
+    loupe = session.x.new_window(before, "the eyedropper's loupe")
+    # The grabber waits until the loupe has painted: until two grabs in a row agree.
+    session.x.grab(loupe.id)
+    save_around(session, [main, loupe], folder, LOUPE_PICTURE)
+    session.x.keys("Escape")
     program.park_pointer()
 
     about = program.open_about_box()

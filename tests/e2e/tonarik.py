@@ -14,13 +14,15 @@ LAYOUT_VARIABLE = "TONARIK_MAIN_WINDOW_LAYOUT"
 
 def _read_layout():
     """Every control of the main window by its object name: (left, top, width, height) in
-    logical pixels from the window's top-left corner."""
+    logical pixels from the window's top-left corner; the eyedropper's key; and the labels of the
+    "copy as" menu's forms, in its order."""
     path = os.environ.get(LAYOUT_VARIABLE)
     if not path:
         raise RuntimeError(f"{LAYOUT_VARIABLE} names no file; ctest names the layout the build "
                            "writes for the journeys")
     with open(path, encoding="utf-8") as file:
-        controls = json.load(file)
+        layout = json.load(file)
+    controls = layout["controls"]
 
     def place(name):
         control = controls[name]
@@ -30,10 +32,10 @@ def _read_layout():
             left, top = left + container[0], top + container[1]
         return left, top, width, height
 
-    return {name: place(name) for name in controls}
+    return {name: place(name) for name in controls}, layout["eyedropperKey"], layout["copyAsMenu"]
 
 
-PLACES = _read_layout()
+PLACES, EYEDROPPER_KEY, COPY_AS_LABELS = _read_layout()
 
 
 def centre(name):

@@ -229,9 +229,15 @@ class WaylandTools:
         self.pointer_command(f"up {BUTTONS[button]}")
 
     def keys(self, *names):
+        """Presses keys one after another, as xdotool names them: "Escape", "ctrl+shift+c"."""
         command = ["wtype"]
         for name in names:
-            command += ["-k", name]
+            *modifiers, key = name.split("+")
+            for modifier in modifiers:
+                command += ["-M", modifier]
+            command += ["-k", key]
+            for modifier in reversed(modifiers):
+                command += ["-m", modifier]
         self.run(*command)
 
     # Clipboard

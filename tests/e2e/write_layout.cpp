@@ -1,8 +1,13 @@
 // Writes the main window's layout for the journeys, as JSON: for every control, by its object
 // name, the object name of its container and its place there in logical pixels, turned from the
-// layout's twips by the program's own rule. The journeys find what they press there.
+// layout's twips by the program's own rule; the eyedropper's key, as xdotool and wtype name keys
+// ("ctrl+shift+c"); and under "copyAsMenu" the labels of the "copy as" menu's forms, in the
+// menu's order. The journeys find what they press there.
 
+#include "color/ColorForms.h"
 #include "window/MainWindowLayout.h"
+
+#include <QKeySequence>
 
 #include <cstdio>
 #include <string_view>
@@ -13,8 +18,25 @@ void writeControl(std::FILE* file, const layout::Control& control, bool last) {
     const QRect place = twips::toPixels(control.place);
     std::fprintf(file, "  \"%.*s\": {\"container\": \"%.*s\", \"place\": [%d, %d, %d, %d]}%s\n",
                  int(control.name.size()), control.name.data(), int(control.container.size()),
-                 control.container.data(), place.left(), place.top(), place.width(),
-                 place.height(), last ? "" : ",");
+                 control.container.data(), place.left(), place.top(), place.width(), place.height(),
+                 last ? "" : ",");
+}
+
+// The labels go into the file as they stand, between quotes.
+static_assert([] {
+    for (const color::ColorFormEntry& entry : color::kColorForms)
+        if (entry.label.find_first_of("\"\\") != std::string_view::npos)
+            return false;
+    return true;
+}());
+
+void writeMenuLabels(std::FILE* file) {
+    std::fprintf(file, "  \"copyAsMenu\": [");
+    for (std::size_t i = 0; i < color::kColorForms.size(); ++i) {
+        const std::string_view label = color::kColorForms[i].label;
+        std::fprintf(file, "%s\"%.*s\"", i == 0 ? "" : ", ", int(label.size()), label.data());
+    }
+    std::fprintf(file, "],\n");
 }
 
 } // namespace
@@ -29,10 +51,16 @@ int main(int argc, char** argv) {
         std::perror(argv[1]);
         return 1;
     }
-    std::fprintf(file, "{\n");
+    const QByteArray eyedropperKey = QKeySequence(layout::kEyedropperKey)
+                                         .toString(QKeySequence::PortableText)
+                                         .toLower()
+                                         .toLatin1();
+    std::fprintf(file, "{\n  \"eyedropperKey\": \"%s\",\n", eyedropperKey.constData());
+    writeMenuLabels(file);
+    std::fprintf(file, "  \"controls\": {\n");
     writeControl(file, layout::kWindow, false);
     for (std::size_t i = 0; i < layout::kControls.size(); ++i)
         writeControl(file, layout::kControls[i], i + 1 == layout::kControls.size());
-    std::fprintf(file, "}\n");
+    std::fprintf(file, "}}\n");
     return std::fclose(file) == 0 ? 0 : 1;
 }

@@ -8,7 +8,7 @@ import shutil
 from dataclasses import dataclass
 
 import pngimage
-from polling import JourneyFailure
+from polling import JourneyFailure, wait_for
 from processes import run_tool
 
 # Debian packages of the tools, named when one is missing.
@@ -72,6 +72,14 @@ class XTools:
             if window.name == name and self.attributes(window.id).get("Map State") == "IsViewable":
                 return window
         return None
+
+    def new_window(self, before, what):
+        """Waits for a top-level window that is not among the ids before to be shown, and gives
+        it back."""
+        return wait_for(what, lambda: next(
+            (w for w in self.top_level_windows()
+             if w.id not in before and self.attributes(w.id).get("Map State") == "IsViewable"),
+            None), accept=lambda window: window is not None)
 
     def window(self, id_):
         """The window's place and size now, or None once it is gone."""

@@ -2,6 +2,7 @@
 
 #include "WindowDriving.h"
 
+#include <QRadioButton>
 #include <QTest>
 
 void MainWindowFixture::init() {
@@ -24,6 +25,12 @@ void MainWindowFixture::compareShownColor(int value) const {
     QCOMPARE(ui().colorStrip->color(), value);
     QCOMPARE(ui().decimalBox->text(), QString::number(value));
     QCOMPARE(ui().hexBox->text(), driving::codeOf(value));
+}
+
+void MainWindowFixture::pickFromList(int row) const {
+    QTest::mouseClick(ui().listViewChoice, Qt::LeftButton);
+    driving::clickEntry(ui().nameList, row);
+    QTest::mouseClick(ui().swatchViewChoice, Qt::LeftButton);
 }
 
 void MainWindowFixture::cleanup() {

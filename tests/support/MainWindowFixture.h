@@ -22,6 +22,9 @@ protected:
     // level boxes, the strip, the decimal box and the hex box (in upper case, as at start).
     // A failed comparison fails the test function and returns from here.
     void compareShownColor(int value) const;
+    // Clicks the list entry at the row, with the list shown for it, then shows the swatches
+    // again.
+    void pickFromList(int row) const;
     // Takes the main window down before the test function ends, as the program's end does.
     void destroyMainWindow() { m_window.reset(); }
 

@@ -75,7 +75,7 @@ void TestMainWindow::controlsStandAtTheirPlaces_data() {
         {"greenTrackBar", QStringLiteral(" Уровень зелёной составляющей цвета ")},
         {"blueTrackBar", QStringLiteral(" Уровень синей составляющей цвета ")},
         {"colorStrip", QStringLiteral(" Пипетка: протяните к любому цвету на экране или щёлкните "
-                                      "и укажите его ")},
+                                      "и укажите его (Ctrl+Shift+C) ")},
     };
     // Every control of the layout; the rest have no tooltip.
     for (const layout::Control& control : layout::kControls) {

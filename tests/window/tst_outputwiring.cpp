@@ -190,11 +190,8 @@ void TestOutputWiring::copiesWhatTheBoxShows() {
 
     if (pick == QLatin1String("lower case"))
         QTest::mouseClick(ui().lowerCaseButton, Qt::LeftButton);
-    if (pick.startsWith(QLatin1String("list"))) {
-        QTest::mouseClick(ui().listViewChoice, Qt::LeftButton);
-        clickEntry(ui().nameList, pick.contains(QLatin1String("Aqua")) ? 2 : 0);
-        QTest::mouseClick(ui().swatchViewChoice, Qt::LeftButton);
-    }
+    if (pick.startsWith(QLatin1String("list")))
+        pickFromList(pick.contains(QLatin1String("Aqua")) ? 2 : 0);
     if (const qsizetype at = pick.indexOf(QLatin1String("swatch ")); at >= 0)
         swatch(pick.mid(at + 7).toInt());
     QTest::mouseClick(mainWindow().findChild<QRadioButton*>(choice), Qt::LeftButton);

@@ -8,7 +8,13 @@
 //   SetAnswer(s how, d red, d green, d blue)  how the next calls are answered, and the colour;
 //   Release()                                 answers the held calls, oldest first;
 //   Calls() -> u                              how many PickColor calls came in;
-//   LastParentWindow() -> s                   the parent window of the latest call.
+//   LastParentWindow() -> s                   the parent window of the latest call;
+//   LastRequestPath() -> s                    the request path of the latest call, as the
+//                                             token names it;
+//   ClosedPaths() -> as                       the paths whose org.freedesktop.portal.Request.
+//                                             Close came in, oldest first.
+// Held calls are answered on Release() even where their request was closed, as a portal whose
+// answer crossed the Close on the bus would have them answered.
 // The answers, by `how`:
 //   colour                  the handle, then Response 0 with the colour;
 //   colour-before-handle    Response 0 with the colour, then the handle;
@@ -29,9 +35,15 @@
 //   colour-of-two           Response 0 with a struct of two doubles;
 //   response-without-results  a Response of the code alone;
 //   silent                  nothing, ever;
-//   hold                    nothing until Release(), then as `colour`.
+//   hold                    nothing until Release(), then as `colour`;
+//   handle-then-hold        the handle at once, and Response 0 with the colour on Release();
+//   hold-then-own-path      nothing until Release(), then a handle of a path of its own and
+//                           Response 0 with the colour there.
 // Like the real portal, it makes the request's path from the caller's unique name and the
 // handle_token option, and a path of its own where the call has no token.
+
+#include "PortalColor.h"
+#include "StandInService.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -55,12 +67,6 @@ const QString kControlInterface = QStringLiteral("org.example.Tonarik.PortalStan
 const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request");
 const QString kRequestPathStart = QStringLiteral("/org/freedesktop/portal/desktop/request/");
 
-struct PortalColor {
-    double red = 0;
-    double green = 0;
-    double blue = 0;
-};
-
 struct TwoLevels {
     double first = 0;
     double second = 0;
@@ -68,22 +74,7 @@ struct TwoLevels {
 
 } // namespace
 
-Q_DECLARE_METATYPE(PortalColor)
 Q_DECLARE_METATYPE(TwoLevels)
-
-QDBusArgument& operator<<(QDBusArgument& argument, const PortalColor& color) {
-    argument.beginStructure();
-    argument << color.red << color.green << color.blue;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, PortalColor& color) {
-    argument.beginStructure();
-    argument >> color.red >> color.green >> color.blue;
-    argument.endStructure();
-    return argument;
-}
 
 QDBusArgument& operator<<(QDBusArgument& argument, const TwoLevels& levels) {
     argument.beginStructure();
@@ -103,7 +94,7 @@ namespace {
 
 struct HeldCall {
     QDBusMessage call;
-    QString requestPath;
+    QString requestPath; // where the handle points and the Response goes
     PortalColor color;
     bool replied = false; // the handle went out already; the Response waits
 };
@@ -116,6 +107,12 @@ public:
         if (message.interface() == kScreenshotInterface &&
             message.member() == QLatin1String("PickColor")) {
             pickColor(message, bus);
+            return true;
+        }
+        if (message.interface() == kRequestInterface &&
+            message.member() == QLatin1String("Close")) {
+            m_closedPaths.append(message.path());
+            bus.send(message.createReply());
             return true;
         }
         if (message.interface() != kControlInterface)
@@ -137,6 +134,10 @@ public:
             bus.send(message.createReply(QVariant::fromValue(m_calls)));
         } else if (message.member() == QLatin1String("LastParentWindow")) {
             bus.send(message.createReply(m_lastParentWindow));
+        } else if (message.member() == QLatin1String("LastRequestPath")) {
+            bus.send(message.createReply(m_lastRequestPath));
+        } else if (message.member() == QLatin1String("ClosedPaths")) {
+            bus.send(message.createReply(m_closedPaths));
         } else {
             return false;
         }
@@ -160,6 +161,8 @@ private:
         const QString requestPath =
             kRequestPathStart + sender + QLatin1Char('/') +
             (token.isEmpty() ? QStringLiteral("standin%1").arg(m_calls) : token);
+        m_lastRequestPath = requestPath;
+        const QString ownPath = kRequestPathStart + QStringLiteral("standin/own%1").arg(m_calls);
 
         if (m_how == QLatin1String("colour")) {
             answerWithColor(call, requestPath, m_color, bus);
@@ -167,8 +170,6 @@ private:
             respond(requestPath, 0, colorResults(m_color), bus);
             replyWithHandle(call, requestPath, bus);
         } else if (m_how == QLatin1String("colour-on-own-path")) {
-            const QString ownPath =
-                kRequestPathStart + QStringLiteral("standin/own%1").arg(m_calls);
             replyWithHandle(call, ownPath, bus);
             m_held.append({call, ownPath, m_color, true});
         } else if (m_how == QLatin1String("answers-thrice")) {
@@ -189,8 +190,6 @@ private:
             bus.send(call.createReply(requestPath));
             m_held.append({call, requestPath, m_color, true});
         } else if (m_how == QLatin1String("stray-then-own-path")) {
-            const QString ownPath =
-                kRequestPathStart + QStringLiteral("standin/own%1").arg(m_calls);
             replyWithHandle(call, ownPath, bus);
             respond(requestPath, 0, colorResults({0.0, 0.0, 0.0}), bus);
             m_held.append({call, ownPath, m_color, true});
@@ -214,12 +213,13 @@ private:
             bus.send(response);
         } else if (m_how == QLatin1String("hold")) {
             m_held.append({call, requestPath, m_color, false});
+        } else if (m_how == QLatin1String("handle-then-hold")) {
+            replyWithHandle(call, requestPath, bus);
+            m_held.append({call, requestPath, m_color, true});
+        } else if (m_how == QLatin1String("hold-then-own-path")) {
+            m_held.append({call, ownPath, m_color, false});
         }
         // silent: no reply and no response.
-    }
-
-    static QVariantMap colorResults(const PortalColor& color) {
-        return {{QStringLiteral("color"), QVariant::fromValue(color)}};
     }
 
     static void replyWithHandle(const QDBusMessage& call, const QString& requestPath,
@@ -247,6 +247,8 @@ private:
     PortalColor m_color;
     uint m_calls = 0;
     QString m_lastParentWindow;
+    QString m_lastRequestPath;
+    QStringList m_closedPaths;
     QList<HeldCall> m_held;
 };
 
@@ -256,17 +258,6 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     qDBusRegisterMetaType<PortalColor>();
     qDBusRegisterMetaType<TwoLevels>();
-
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        std::fprintf(stderr, "portal stand-in: no session bus\n");
-        return 1;
-    }
     StandInPortal portal;
-    // The object first, the name after it: once the name is on the bus, calls are served.
-    if (!bus.registerVirtualObject(kPortalPath, &portal) || !bus.registerService(kPortalService)) {
-        std::fprintf(stderr, "portal stand-in: cannot serve %s\n", qPrintable(kPortalService));
-        return 1;
-    }
-    return app.exec();
+    return serveOnSessionBus(portal, kPortalPath, kPortalService, "portal stand-in");
 }

@@ -1,10 +1,10 @@
+#include "BusProcess.h"
 #include "color/ColorValue.h"
 #include "platform/PortalColorPicker.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +39,9 @@ private slots:
     void onePickAtATime();
     void lateAnswersAreIgnored();
     void parentWindowIsPassedOn();
+    void closeClosesTheRequestWhereverItIs_data();
+    void closeClosesTheRequestWhereverItIs();
+    void aPortalThatLeavesTakesThePickWithIt();
 };
 
 namespace {
@@ -46,65 +49,32 @@ namespace {
 const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kControlInterface = QStringLiteral("org.example.Tonarik.PortalStandIn");
-constexpr int kPatience = 10000; // ms: the longest wait for the bus or the stand-in
+constexpr int kPatience = BusProcess::kPatience;
 
 bool portalOnBus() {
     return QDBusConnection::sessionBus().interface()->isServiceRegistered(kPortalService);
 }
 
 // The stand-in portal, started for one test and ended after it.
-class StandIn {
+class StandIn : public StandInProcess {
 public:
-    ~StandIn() { stop(); }
-
-    bool start() {
-        m_process.setProgram(QStringLiteral(TONARIK_PORTAL_STANDIN));
-        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_process.start();
-        if (!m_process.waitForStarted(kPatience))
-            return false;
-        return QTest::qWaitFor([] { return portalOnBus(); }, kPatience);
-    }
-
-    bool stop() {
-        if (m_process.state() == QProcess::NotRunning)
-            return true;
-        m_process.terminate();
-        if (!m_process.waitForFinished(kPatience)) {
-            m_process.kill();
-            m_process.waitForFinished(kPatience);
-        }
-        return QTest::qWaitFor([] { return !portalOnBus(); }, kPatience);
-    }
-
-    QDBusMessage control(const QString& method, const QList<QVariant>& arguments = {}) {
-        QDBusMessage call =
-            QDBusMessage::createMethodCall(kPortalService, kPortalPath, kControlInterface, method);
-        call.setArguments(arguments);
-        return QDBusConnection::sessionBus().call(call, QDBus::Block, kPatience);
-    }
-
-    bool setAnswer(const QString& how, double red = 0, double green = 0, double blue = 0) {
-        return control(QStringLiteral("SetAnswer"), {how, red, green, blue}).type() ==
-               QDBusMessage::ReplyMessage;
-    }
-
-    uint calls() {
-        const QDBusReply<uint> reply = control(QStringLiteral("Calls"));
-        return reply.isValid() ? reply.value() : 0;
-    }
+    StandIn()
+        : StandInProcess(QStringLiteral(TONARIK_PORTAL_STANDIN), kPortalService, kPortalPath,
+                         kControlInterface) {}
 
     // A round trip to the stand-in, then the events it brought: whatever the stand-in sent
     // before has been received and handled by then, for messages from one connection arrive
     // in the order they were sent.
     void settle() {
-        control(QStringLiteral("Calls"));
+        calls();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
 
-private:
-    QProcess m_process;
+    QString lastRequestPath() {
+        const QDBusReply<QString> reply = control(QStringLiteral("LastRequestPath"));
+        return reply.isValid() ? reply.value() : QString();
+    }
 };
 
 // What the picker told: one spy for each of its signals.
@@ -112,10 +82,12 @@ struct Reports {
     explicit Reports(platform::PortalColorPicker* picker)
         : picked(picker, &platform::PortalColorPicker::picked)
         , cancelled(picker, &platform::PortalColorPicker::cancelled)
-        , unavailable(picker, &platform::PortalColorPicker::unavailable) {}
+        , unavailable(picker, &platform::PortalColorPicker::unavailable)
+        , portalLost(picker, &platform::PortalColorPicker::portalLost) {}
 
     int total() const {
-        return static_cast<int>(picked.count() + cancelled.count() + unavailable.count());
+        return static_cast<int>(picked.count() + cancelled.count() + unavailable.count() +
+                                portalLost.count());
     }
 
     QString kind() const {
@@ -123,6 +95,8 @@ struct Reports {
             return QStringLiteral("%1 reports").arg(total());
         if (!picked.isEmpty())
             return QStringLiteral("picked");
+        if (!portalLost.isEmpty())
+            return QStringLiteral("portal lost");
         return cancelled.isEmpty() ? QStringLiteral("unavailable") : QStringLiteral("cancelled");
     }
 
@@ -131,20 +105,15 @@ struct Reports {
     QSignalSpy picked;
     QSignalSpy cancelled;
     QSignalSpy unavailable;
+    QSignalSpy portalLost;
 };
 
 } // namespace
 
 void TestPortalColorPicker::initTestCase() {
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    QVERIFY2(bus.isConnected(), "no session bus: the test runs under dbus-run-session");
-    // Never next to a real portal, nor any other program: the stand-in takes the portal's name.
-    const QStringList names = bus.interface()->registeredServiceNames().value();
-    for (const QString& name : names)
-        QVERIFY2(name.startsWith(QLatin1Char(':')) || name == QLatin1String("org.freedesktop.DBus"),
-                 qPrintable(QStringLiteral("the session bus is shared (it has %1): the test runs "
-                                           "on a private one, under dbus-run-session")
-                                .arg(name)));
+    // Never next to a real desktop's portal, nor any other program.
+    const QString why = whyTheBusIsNotPrivate();
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 void TestPortalColorPicker::init() {
@@ -219,12 +188,12 @@ void TestPortalColorPicker::eachAnswerIsToldOnce() {
         QTRY_COMPARE_WITH_TIMEOUT(standIn.calls(), 1u, kPatience);
         standIn.settle();
         QCOMPARE(reports.total(), 0);
-        QVERIFY(standIn.control(QStringLiteral("Release")).type() == QDBusMessage::ReplyMessage);
+        QVERIFY(standIn.release());
     }
     QTRY_COMPARE_WITH_TIMEOUT(reports.total(), 1, kPatience);
     standIn.settle();
     if (release == Release::AfterTheAnswer) {
-        QVERIFY(standIn.control(QStringLiteral("Release")).type() == QDBusMessage::ReplyMessage);
+        QVERIFY(standIn.release());
         standIn.settle();
     }
     QCOMPARE(reports.kind(), told);
@@ -252,7 +221,7 @@ void TestPortalColorPicker::aResponseOnAnotherPathIsIgnored() {
     QCOMPARE(reports.total(), 0);
     QVERIFY(picker.isPicking());
 
-    QVERIFY(standIn.control(QStringLiteral("Release")).type() == QDBusMessage::ReplyMessage);
+    QVERIFY(standIn.release());
     QTRY_COMPARE_WITH_TIMEOUT(reports.total(), 1, kPatience);
     QCOMPARE(reports.kind(), QStringLiteral("picked"));
     QCOMPARE(reports.pickedValue(), compose(51, 102, 153));
@@ -386,7 +355,7 @@ void TestPortalColorPicker::onePickAtATime() {
     QVERIFY(!picker.pick());
     QCOMPARE(reports.total(), 0);
 
-    QVERIFY(standIn.control(QStringLiteral("Release")).type() == QDBusMessage::ReplyMessage);
+    QVERIFY(standIn.release());
     QTRY_COMPARE_WITH_TIMEOUT(reports.total(), 1, kPatience);
     QCOMPARE(reports.kind(), QStringLiteral("picked"));
     QCOMPARE(reports.pickedValue(), compose(255, 0, 0));
@@ -418,7 +387,7 @@ void TestPortalColorPicker::lateAnswersAreIgnored() {
     QTRY_COMPARE_WITH_TIMEOUT(standIn.calls(), 2u, kPatience);
 
     // The first request's answer goes out first, then the second's.
-    QVERIFY(standIn.control(QStringLiteral("Release")).type() == QDBusMessage::ReplyMessage);
+    QVERIFY(standIn.release());
     QTRY_COMPARE_WITH_TIMEOUT(reports.picked.count(), 1, kPatience);
     standIn.settle();
     QCOMPARE(reports.pickedValue(), compose(0, 255, 0));
@@ -436,6 +405,90 @@ void TestPortalColorPicker::parentWindowIsPassedOn() {
     const QDBusReply<QString> parent = standIn.control(QStringLiteral("LastParentWindow"));
     QVERIFY(parent.isValid());
     QCOMPARE(parent.value(), QStringLiteral("x11:3a00007"));
+}
+
+void TestPortalColorPicker::closeClosesTheRequestWhereverItIs_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("afterTheHandle");  // close() once the handle is in
+    QTest::addColumn<bool>("ownPathClosed");   // the portal's own path is closed
+    QTest::addColumn<bool>("tokenPathClosed"); // the path the token names is closed
+
+    QTest::newRow("before the handle") << "hold" << false << false << true;
+    QTest::newRow("after the handle") << "handle-then-hold" << true << false << true;
+    QTest::newRow("after a handle of the portal's own path")
+        << "colour-on-own-path" << true << true << false;
+    QTest::newRow("before a handle of the portal's own path, which is closed when it comes")
+        << "hold-then-own-path" << false << true << true;
+}
+
+// A pick given up is closed on the portal, at the path its request has or gets, and nothing is
+// told of it, not even the answer that the portal sends after all; the next pick is told as
+// always.
+void TestPortalColorPicker::closeClosesTheRequestWhereverItIs() {
+    QFETCH(QString, how);
+    QFETCH(bool, afterTheHandle);
+    QFETCH(bool, ownPathClosed);
+    QFETCH(bool, tokenPathClosed);
+
+    StandIn standIn;
+    QVERIFY(standIn.start());
+    QVERIFY(standIn.setAnswer(how, 1.0, 0.0, 0.0));
+    platform::PortalColorPicker picker;
+    picker.setReplyTimeout(60s);
+    Reports reports(&picker);
+    QVERIFY(picker.pick());
+    if (afterTheHandle) {
+        QCOMPARE(standIn.calls(), 1u);
+        standIn.settle();
+    }
+    picker.close();
+    QVERIFY(!picker.isPicking());
+    QTRY_COMPARE_WITH_TIMEOUT(standIn.calls(), 1u, kPatience);
+    QVERIFY(standIn.release());
+
+    QStringList closed;
+    if (tokenPathClosed)
+        closed << standIn.lastRequestPath();
+    if (ownPathClosed)
+        closed << QStringLiteral("/org/freedesktop/portal/desktop/request/standin/own1");
+    QTRY_COMPARE_WITH_TIMEOUT(standIn.closedPaths(), closed, kPatience);
+    standIn.settle();
+    QCOMPARE(reports.total(), 0);
+
+    QVERIFY(standIn.setAnswer(QStringLiteral("colour"), 0.0, 1.0, 0.0));
+    QVERIFY(picker.pick());
+    QTRY_COMPARE_WITH_TIMEOUT(reports.total(), 1, kPatience);
+    standIn.settle();
+    QCOMPARE(reports.kind(), QStringLiteral("picked"));
+    QCOMPARE(reports.pickedValue(), compose(0, 255, 0));
+}
+
+// The portal ends while the user picks: the pick ends with it, told as the portal lost, and the
+// next pick asks the portal that runs then.
+void TestPortalColorPicker::aPortalThatLeavesTakesThePickWithIt() {
+    StandIn standIn;
+    QVERIFY(standIn.start());
+    QVERIFY(standIn.setAnswer(QStringLiteral("handle-then-hold"), 1.0, 0.0, 0.0));
+    platform::PortalColorPicker picker;
+    picker.setReplyTimeout(60s);
+    Reports reports(&picker);
+    QVERIFY(picker.pick());
+    QCOMPARE(standIn.calls(), 1u);
+    standIn.settle();
+    QCOMPARE(reports.total(), 0);
+
+    QVERIFY(standIn.stop(true));
+    QTRY_COMPARE_WITH_TIMEOUT(reports.total(), 1, kPatience);
+    QCOMPARE(reports.kind(), QStringLiteral("portal lost"));
+    QVERIFY(!picker.isPicking());
+
+    StandIn next;
+    QVERIFY(next.start());
+    QVERIFY(next.setAnswer(QStringLiteral("colour"), 0.0, 0.0, 1.0));
+    QVERIFY(picker.pick());
+    QTRY_COMPARE_WITH_TIMEOUT(reports.picked.count(), 1, kPatience);
+    QCOMPARE(reports.pickedValue(), compose(0, 0, 255));
+    QCOMPARE(reports.total(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestPortalColorPicker)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace {
@@ -21,6 +22,12 @@ std::uint32_t xPixelOf(color::ColorValue value) {
 
 } // namespace
 
+color::ColorValue RootPattern::uniqueAt(int x, int y) {
+    return color::compose(static_cast<color::ColorLevel>(x & 0xFF),
+                          static_cast<color::ColorLevel>(y & 0xFF),
+                          static_cast<color::ColorLevel>(128 + ((x >> 8) << 3) + (y >> 8)));
+}
+
 color::ColorValue RootPattern::colorAt(int x, int y) {
     const int column = bandOf(kColumnEdges, x);
     const int row = bandOf(kRowEdges, y);
@@ -34,8 +41,9 @@ RootPattern::~RootPattern() {
         xcb_disconnect(m_connection);
 }
 
-bool RootPattern::lay(const std::string& display) {
-    m_connection = xcb_connect(display.c_str(), nullptr);
+bool RootPattern::lay(const std::string& display, Coloring coloring) {
+    if (m_connection == nullptr)
+        m_connection = xcb_connect(display.empty() ? nullptr : display.c_str(), nullptr);
     if (xcb_connection_has_error(m_connection) != 0) {
         m_error = "cannot connect to the X server " + display;
         return false;
@@ -60,23 +68,20 @@ bool RootPattern::lay(const std::string& display) {
     const xcb_gcontext_t gc = xcb_generate_id(m_connection);
     xcb_create_gc(m_connection, gc, pixmap, 0, nullptr);
 
-    // One rectangle for each pair of a column band and a row band.
-    std::array<int, kColumnEdges.size() + 2> columns{};
-    std::copy(kColumnEdges.begin(), kColumnEdges.end(), columns.begin() + 1);
-    columns.back() = width;
-    std::array<int, kRowEdges.size() + 2> rows{};
-    std::copy(kRowEdges.begin(), kRowEdges.end(), rows.begin() + 1);
-    rows.back() = height;
-    for (std::size_t c = 0; c + 1 < columns.size(); ++c) {
-        for (std::size_t r = 0; r + 1 < rows.size(); ++r) {
-            const std::uint32_t pixel = xPixelOf(colorAt(columns[c], rows[r]));
-            xcb_change_gc(m_connection, gc, XCB_GC_FOREGROUND, &pixel);
-            const xcb_rectangle_t band{static_cast<std::int16_t>(columns[c]),
-                                       static_cast<std::int16_t>(rows[r]),
-                                       static_cast<std::uint16_t>(columns[c + 1] - columns[c]),
-                                       static_cast<std::uint16_t>(rows[r + 1] - rows[r])};
-            xcb_poly_fill_rectangle(m_connection, pixmap, gc, 1, &band);
-        }
+    // The picture goes over in strips of rows, each as large as one request may be.
+    const std::size_t longestRequest = xcb_get_maximum_request_length(m_connection) * 4u;
+    const int rowsAtOnce = std::max(1, static_cast<int>((longestRequest - 64) / (width * 4u)));
+    std::vector<std::uint32_t> strip(static_cast<std::size_t>(width) * rowsAtOnce);
+    for (int top = 0; top < height; top += rowsAtOnce) {
+        const int rows = std::min(rowsAtOnce, height - top);
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < width; ++x)
+                strip[static_cast<std::size_t>(y) * width + x] = xPixelOf(coloring(x, top + y));
+        xcb_put_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc,
+                      static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(rows), 0,
+                      static_cast<std::int16_t>(top), 0, screen->root_depth,
+                      static_cast<std::uint32_t>(rows * width * 4),
+                      reinterpret_cast<const std::uint8_t*>(strip.data()));
     }
     // The root keeps the pixmap as its background and repaints from it by itself.
     const std::uint32_t background = pixmap;
@@ -113,4 +118,14 @@ void RootPattern::movePointerTo(int x, int y) const {
     xcb_warp_pointer(m_connection, XCB_NONE, m_root, 0, 0, 0, 0, static_cast<std::int16_t>(x),
                      static_cast<std::int16_t>(y));
     xcb_flush(m_connection);
+}
+
+std::array<int, 2> RootPattern::pointer() const {
+    xcb_query_pointer_reply_t* reply =
+        xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr);
+    if (reply == nullptr)
+        return {-1, -1};
+    const std::array<int, 2> at{reply->root_x, reply->root_y};
+    std::free(reply);
+    return at;
 }

@@ -1,5 +1,5 @@
-#include "PrivateXServer.h"
 #include "RootPattern.h"
+#include "XServerTestMain.h"
 #include "color/ColorText.h"
 #include "platform/ScreenPixel.h"
 
@@ -33,6 +33,9 @@ private slots:
     void pixelUnderThePointerAsQtDeliversIt();
     void pointsOffTheScreenGiveNothing_data();
     void pointsOffTheScreenGiveNothing();
+    // Last, for it lays a pattern of its own.
+    void pixelsAroundAPoint_data();
+    void pixelsAroundAPoint();
 
 private:
     QPointF logicalOf(double deviceX, double deviceY) const;
@@ -229,22 +232,60 @@ void TestScreenPixel::pointsOffTheScreenGiveNothing() {
     QCOMPARE(shown(platform::screenPixelColor(logical)), QStringLiteral("nothing"));
 }
 
-int main(int argc, char** argv) {
-    PrivateXServer server;
-    const std::string screen =
-        std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
-    if (!server.start(screen)) {
-        std::fprintf(stderr, "tst_screenpixel: %s\n", server.error().c_str());
-        return 1;
-    }
-    // The server is the test's own, whatever the desktop it was started from.
-    qputenv("DISPLAY", server.display().c_str());
-    qunsetenv("WAYLAND_DISPLAY");
-    qunsetenv("XDG_SESSION_TYPE");
+void TestScreenPixel::pixelsAroundAPoint_data() {
+    QTest::addColumn<double>("deviceX");
+    QTest::addColumn<double>("deviceY");
+    QTest::addColumn<int>("reach");
 
-    QGuiApplication app(argc, argv);
-    TestScreenPixel test(server.display());
-    return QTest::qExec(&test, argc, argv);
+    QTest::newRow("inside a device pixel") << 640.5 << 500.5 << 5;
+    QTest::newRow("at an odd device pixel") << 641.0 << 501.0 << 5;
+    QTest::newRow("one device pixel alone") << 333.0 << 444.0 << 0;
+    QTest::newRow("a long reach") << 700.0 << 600.0 << 40;
+    QTest::newRow("the first device pixel: nothing left of it or above") << 0.0 << 0.0 << 5;
+    QTest::newRow("near the left edge") << 3.0 << 300.0 << 5;
+    QTest::newRow("near the top edge") << 300.0 << 2.0 << 5;
+    QTest::newRow("near the right edge") << 1276.0 << 300.0 << 5;
+    QTest::newRow("near the bottom edge") << 300.0 << 1021.0 << 5;
+    QTest::newRow("the last device pixel: nothing right of it or below") << 1279.9 << 1023.9 << 5;
+}
+
+// The device pixels around the one under a point, each in its place, and none beyond the
+// screen's edges, on a screen where every device pixel has a colour of its own.
+void TestScreenPixel::pixelsAroundAPoint() {
+    QFETCH(double, deviceX);
+    QFETCH(double, deviceY);
+    QFETCH(int, reach);
+
+    QVERIFY2(m_pattern.lay(m_display, RootPattern::uniqueAt), m_pattern.error().c_str());
+    const QImage pixels = platform::screenPixelsAround(logicalOf(deviceX, deviceY), reach);
+    QCOMPARE(pixels.size(), QSize(2 * reach + 1, 2 * reach + 1));
+    const QPoint middle(static_cast<int>(std::floor(deviceX)),
+                        static_cast<int>(std::floor(deviceY)));
+    const QRect screen(0, 0, kScreenWidth, kScreenHeight);
+    for (int row = 0; row < pixels.height(); ++row) {
+        for (int column = 0; column < pixels.width(); ++column) {
+            const QPoint device = middle + QPoint(column - reach, row - reach);
+            const QRgb read = pixels.pixel(column, row);
+            const QString seen =
+                qAlpha(read) == 0
+                    ? QStringLiteral("nothing")
+                    : shown(color::compose(static_cast<color::ColorLevel>(qRed(read)),
+                                           static_cast<color::ColorLevel>(qGreen(read)),
+                                           static_cast<color::ColorLevel>(qBlue(read))));
+            const QString expected = screen.contains(device)
+                                         ? shown(RootPattern::uniqueAt(device.x(), device.y()))
+                                         : QStringLiteral("nothing");
+            QVERIFY2(seen == expected, qPrintable(QStringLiteral("device pixel %1, %2: %3, not %4")
+                                                      .arg(device.x())
+                                                      .arg(device.y())
+                                                      .arg(seen, expected)));
+        }
+    }
+}
+
+int main(int argc, char** argv) {
+    return runOnPrivateXServer<QGuiApplication, TestScreenPixel>(argc, argv, kScreenWidth,
+                                                                 kScreenHeight, "tst_screenpixel");
 }
 
 #include "tst_screenpixel.moc"

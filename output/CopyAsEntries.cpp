@@ -1,0 +1,45 @@
+#include "CopyAsEntries.h"
+
+#include "color/ColorForms.h"
+#include "color/NearestNamedColor.h"
+
+#include <string_view>
+
+namespace output {
+
+namespace {
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+CopyAsEntry nearestNameEntry(color::ColorValue value) {
+    const color::NearestName nearest = color::nearestNamedColor(value);
+    const QString name = fromUtf8(nearest.named->name);
+    return {QStringLiteral("Ближайший цвет: %1 (ΔE %2)")
+                .arg(name, QString::number(nearest.difference, 'f', 1)),
+            {},
+            name};
+}
+
+} // namespace
+
+CopyAsEntries copyAsEntries(const CopyAsColor& shown) {
+    CopyAsEntries entries;
+    // The name box shows a name exactly where the colour has one in the table.
+    const bool named = !shown.shownName.isEmpty();
+    if (!named)
+        entries.nearestName = nearestNameEntry(shown.value);
+    for (const color::ColorFormEntry& form : color::kColorForms) {
+        if (form.form == color::ColorForm::Name && !named)
+            continue;
+        const QString text =
+            form.form == color::ColorForm::Name
+                ? shown.shownName
+                : fromUtf8(color::colorInForm(form.form, shown.value, shown.letterCase));
+        entries.forms.push_back({text, fromUtf8(form.label), text});
+    }
+    return entries;
+}
+
+} // namespace output

@@ -1,0 +1,83 @@
+#include "CopyAsMenu.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace output {
+
+namespace {
+
+// The keys that open a context menu from the keyboard.
+bool opensContextMenu(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return key.key() == Qt::Key_Menu ||
+           (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
+// A menu's text marks its shortcut key with "&"; the "&" of a form such as &H00D87093& is
+// doubled to show as itself.
+QString shownInMenu(const QString& text) {
+    return QString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+} // namespace
+
+CopyAsMenu::CopyAsMenu(std::function<CopyAsColor()> shownColor, QObject* parent)
+    : QObject(parent)
+    , m_shownColor(std::move(shownColor)) {}
+
+CopyAsMenu::~CopyAsMenu() {
+    delete m_menu;
+}
+
+void CopyAsMenu::openOn(QWidget* widget) {
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(widget, &QWidget::customContextMenuRequested, this,
+            [this, widget](QPoint point) { open(widget, point); });
+    widget->installEventFilter(this);
+}
+
+bool CopyAsMenu::eventFilter(QObject* watched, QEvent* event) {
+    // Where the platform turns the Menu key into a context menu request itself (X11, Wayland),
+    // the menu is open before the key arrives, and the key goes to the menu instead.
+    if (event->type() == QEvent::KeyPress && opensContextMenu(*static_cast<QKeyEvent*>(event))) {
+        auto* widget = static_cast<QWidget*>(watched);
+        // Where Qt puts a context menu opened from the keyboard: at the text cursor of a box,
+        // in the middle of a button.
+        open(widget, widget->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CopyAsMenu::open(QWidget* over, QPoint point) {
+    if (m_menu == nullptr) {
+        m_menu = new QMenu(over->window());
+        m_menu->setObjectName(QStringLiteral("copyAsMenu"));
+        m_menu->setAccessibleName(QStringLiteral("Копировать как"));
+        connect(m_menu, &QMenu::triggered, this,
+                [this](QAction* entry) { emit textChosen(entry->data().toString()); });
+    }
+    fill(copyAsEntries(m_shownColor()));
+    m_menu->popup(over->mapToGlobal(point));
+}
+
+void CopyAsMenu::fill(const CopyAsEntries& entries) {
+    m_menu->clear();
+    const auto add = [this](const CopyAsEntry& entry) {
+        QString text = shownInMenu(entry.text);
+        // A menu shows what follows a tab in a column of its own, so the forms line up to the
+        // right of their labels.
+        if (!entry.label.isEmpty())
+            text = shownInMenu(entry.label) + QLatin1Char('\t') + text;
+        m_menu->addAction(text)->setData(entry.copied);
+    };
+    if (entries.nearestName) {
+        add(*entries.nearestName);
+        m_menu->addSeparator();
+    }
+    for (const CopyAsEntry& entry : entries.forms)
+        add(entry);
+}
+
+} // namespace output

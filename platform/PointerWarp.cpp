@@ -1,0 +1,37 @@
+#include "PointerWarp.h"
+
+#include "PointerWarpNative.h"
+#include "ScreenPixel.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace platform {
+
+void movePointerTo(QPointF globalPosition) {
+    const std::optional<DevicePixel> target = devicePixelUnder(globalPosition);
+    if (!target)
+        return;
+    // Qt keeps each screen's top-left corner where the windowing system has it and scales the
+    // screen from there, so the screen's own device pixels start at that corner.
+    if (movePointerNatively(target->screen->geometry().topLeft() + target->pixel))
+        return;
+    QCursor::setPos(target->screen, globalPosition.toPoint());
+}
+
+QPointF pointerPosition() {
+    if (const std::optional<QPoint> native = pointerNatively()) {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        for (QScreen* screen : screens) {
+            const QPointF corner = screen->geometry().topLeft();
+            const QSizeF nativeSize =
+                QSizeF(screen->geometry().size()) * screen->devicePixelRatio();
+            if (QRectF(corner, nativeSize).adjusted(0, 0, 1, 1).contains(*native))
+                return corner + (QPointF(*native) - corner) / screen->devicePixelRatio();
+        }
+    }
+    return QCursor::pos();
+}
+
+} // namespace platform
