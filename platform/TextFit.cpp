@@ -108,6 +108,40 @@ void afterFirstPaint(QWidget* control, std::function<void()> task) {
     control->installEventFilter(new FirstPaint(control, std::move(task)));
 }
 
+// When a control whose last sizes draw alike settles between them: before it is shown, or once
+// it is on screen, which is worth its cost only where fits() measures many texts.
+enum class Settling { AtOnce, OnceShown };
+
+void fitTogether(const QList<QWidget*>& controls,
+                 const std::function<bool(const QWidget*, const QFont&)>& fits, Settling settling) {
+    const auto allFit = [controls, fits](const QFont& font) {
+        return std::all_of(controls.begin(), controls.end(),
+                           [&](const QWidget* control) { return fits(control, font); });
+    };
+    QFont font = inPoints(controls.front()->font());
+    const QFont floor = atFloor(font);
+    bool refused = false;
+    while (canShrink(font)) {
+        if (settling == Settling::OnceShown && refused && drawAlike(font, floor)) {
+            // Every size from here down draws in the face of the smallest, so each text measures
+            // there as it does at this size: this size is the one if its texts fit, and the
+            // smallest if not, and the two look the same. The controls take this size now and
+            // settle between the two once they are on screen.
+            give(controls, font);
+            afterFirstPaint(controls.front(), [controls, allFit, font, floor] {
+                if (!allFit(font))
+                    give(controls, floor);
+            });
+            return;
+        }
+        if (allFit(font))
+            break;
+        refused = true;
+        font = shrunk(font);
+    }
+    give(controls, font);
+}
+
 } // namespace
 
 QFont designFont(const QFont& desktopFont) {
@@ -151,37 +185,20 @@ bool captionFits(const QAbstractButton* button, const QFont& font) {
 }
 
 void shrinkToFit(QWidget* control, const std::function<bool(const QFont&)>& fits) {
-    shrinkTogether({control}, [fits](const QWidget*, const QFont& font) { return fits(font); });
+    fitTogether(
+        {control}, [fits](const QWidget*, const QFont& font) { return fits(font); },
+        Settling::AtOnce);
+}
+
+void shrinkToFitOnceShown(QWidget* control, const std::function<bool(const QFont&)>& fits) {
+    fitTogether(
+        {control}, [fits](const QWidget*, const QFont& font) { return fits(font); },
+        Settling::OnceShown);
 }
 
 void shrinkTogether(const QList<QWidget*>& controls,
                     const std::function<bool(const QWidget*, const QFont&)>& fits) {
-    const auto allFit = [controls, fits](const QFont& font) {
-        return std::all_of(controls.begin(), controls.end(),
-                           [&](const QWidget* control) { return fits(control, font); });
-    };
-    QFont font = inPoints(controls.front()->font());
-    const QFont floor = atFloor(font);
-    bool refused = false;
-    while (canShrink(font)) {
-        if (refused && drawAlike(font, floor)) {
-            // Every size from here down draws in the face of the smallest, so each text measures
-            // there as it does at this size: this size is the one if its texts fit, and the
-            // smallest if not, and the two look the same. The controls take this size now and
-            // settle between the two once they are on screen.
-            give(controls, font);
-            afterFirstPaint(controls.front(), [controls, allFit, font, floor] {
-                if (!allFit(font))
-                    give(controls, floor);
-            });
-            return;
-        }
-        if (allFit(font))
-            break;
-        refused = true;
-        font = shrunk(font);
-    }
-    give(controls, font);
+    fitTogether(controls, fits, Settling::AtOnce);
 }
 
 } // namespace platform

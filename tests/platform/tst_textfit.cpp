@@ -102,28 +102,42 @@ void TestTextFit::smallestSizeIsTakenWithoutAsking() {
 }
 
 void TestTextFit::controlShowsItsFittedFaceFromTheFirstFrame_data() {
+    QTest::addColumn<bool>("onceShown"); // whether the control may settle once on screen
     QTest::addColumn<qreal>("fitsFrom"); // the largest design size at which the texts fit, if any
     QTest::addColumn<qreal>("taken");
 
-    QTest::newRow("fits at the design size") << 8.0 << 8.0;
-    QTest::newRow("fits a half point down") << 7.5 << 7.5;
-    // Here the sizes draw in the smallest size's face, a fraction of a pixel apart.
-    QTest::newRow("fits a point down") << 7.0 << 7.0;
-    QTest::newRow("fits at no size") << 0.0 << platform::kLegiblePointSize;
+    for (const bool onceShown : {false, true}) {
+        const char* settles = onceShown ? "settling once shown" : "settling at once";
+        QTest::addRow("%s, fits at the design size", settles) << onceShown << 8.0 << 8.0;
+        QTest::addRow("%s, fits a half point down", settles) << onceShown << 7.5 << 7.5;
+        // Here the sizes draw in the smallest size's face, a fraction of a pixel apart.
+        QTest::addRow("%s, fits a point down", settles) << onceShown << 7.0 << 7.0;
+        QTest::addRow("%s, fits at no size", settles)
+            << onceShown << 0.0 << platform::kLegiblePointSize;
+    }
 }
 
 void TestTextFit::controlShowsItsFittedFaceFromTheFirstFrame() {
+    QFETCH(bool, onceShown);
     QFETCH(qreal, fitsFrom);
     QFETCH(qreal, taken);
 
     QWidget control;
     control.resize(200, 40);
     control.setFont(atDesignSize(platform::kDesignPointSize));
-    platform::shrinkToFit(&control,
-                          [fitsFrom](const QFont& font) { return designSizeOf(font) <= fitsFrom; });
+    const auto fits = [fitsFrom](const QFont& font) {
+        return designSizeOf(font) <= fitsFrom;
+    };
+    if (onceShown)
+        platform::shrinkToFitOnceShown(&control, fits);
+    else
+        platform::shrinkToFit(&control, fits);
     const QFont expected = atDesignSize(taken);
-    // Before it is ever painted, the control has a size that draws as the one it ends with.
+    // Before it is ever painted, the control has a size that draws as the one it ends with, and
+    // the very size where it settles at once.
     QCOMPARE(QRawFont::fromFont(control.font()), QRawFont::fromFont(expected));
+    if (!onceShown)
+        QCOMPARE(inDesignPoints(control.font()), taken);
 
     control.show();
     QVERIFY(QTest::qWaitForWindowExposed(&control));
