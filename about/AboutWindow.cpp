@@ -80,10 +80,10 @@ QLabel* wrapping(QLabel* label, Qt::TextFormat format) {
 // Makes the container's font, and so its texts', smaller until the label's lines fit within the
 // room given, in pixels from the label's top.
 void shrinkUntilTheLinesFit(QWidget* container, const QLabel* label, int room) {
-    platform::shrunkToFit(container->font(), [&](const QFont& font) {
+    container->setFont(platform::shrunkToFit(container->font(), [&](const QFont& font) {
         container->setFont(font);
         return label->heightForWidth(label->width()) <= room;
-    });
+    }));
 }
 
 } // namespace

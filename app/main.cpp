@@ -1,3 +1,4 @@
+#include "StartupMarks.h"
 #include "app/CommandLine.h"
 #include "platform/CharacterEncoding.h"
 #include "platform/DisplayGuard.h"
@@ -24,6 +25,7 @@ void print(std::FILE* stream, const QString& text) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    startup_marks::mark("main");
     QCoreApplication::setApplicationName(QStringLiteral("tonarik"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TONARIK_VERSION));
     const app::CommandLineRequest request = app::readCommandLine(argumentsOf(argc, argv));
@@ -42,6 +44,7 @@ int main(int argc, char* argv[]) {
     platform::keepSessionBusFromAutolaunching();
     platform::DisplayGuard displayGuard("tonarik");
     QApplication app(argc, argv);
+    startup_marks::mark("QApplication");
     if (!displayGuard.release())
         return platform::DisplayGuard::kNoDisplayStatus;
     platform::useUtf8CharacterEncoding();
@@ -49,6 +52,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(TONARIK_APP_ID));
 
     MainWindow window;
+    startup_marks::mark("MainWindow");
+    startup_marks::markFirstFrame(&window);
     window.show();
+    startup_marks::mark("shown");
     return QApplication::exec();
 }

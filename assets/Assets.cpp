@@ -1,13 +1,17 @@
 #include "Assets.h"
 
+#include "WindowIconPixels.h"
+
 #include <QString>
 
 namespace assets {
 
 QIcon windowIcon() {
     QIcon icon;
-    for (int size : kWindowIconSizes)
-        icon.addFile(QStringLiteral(":/tonarik/icons/tonarik-%1.png").arg(size), QSize(size, size));
+    for (const IconPixels& pixels : kWindowIconPixels)
+        icon.addPixmap(
+            QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.argb), pixels.size,
+                                      pixels.size, QImage::Format_ARGB32_Premultiplied)));
     return icon;
 }
 

@@ -1,17 +1,21 @@
 #include "TextFit.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QWidget>
 #include <QtMath>
 
 #include <algorithm>
+#include <iterator>
 
 namespace platform {
 
@@ -43,6 +47,101 @@ qreal onThisScreen(qreal points) {
     return points * kDesignDotsPerInch / logicalDotsPerInch();
 }
 
+// A font given in pixels has no point size; its size in points on this screen stands in.
+QFont inPoints(QFont font) {
+    if (font.pointSizeF() <= 0)
+        font.setPointSizeF(QFontInfo(font).pointSizeF());
+    return font;
+}
+
+// Whether the font can come down another half point and still read with ease.
+bool canShrink(const QFont& font) {
+    constexpr qreal kRoundingSlack = 1e-9;
+    return font.pointSizeF() - onThisScreen(kShrinkStep) >=
+           onThisScreen(kLegiblePointSize) - kRoundingSlack;
+}
+
+QFont shrunk(QFont font) {
+    font.setPointSizeF(font.pointSizeF() - onThisScreen(kShrinkStep));
+    return font;
+}
+
+QFont atFloor(QFont font) {
+    font.setPointSizeF(onThisScreen(kLegiblePointSize));
+    return font;
+}
+
+// Whether two fonts draw with one face at one size. Qt loads a face at a whole number of pixels,
+// so two sizes less than a pixel apart may come to the same; every text measures the same in both.
+bool drawAlike(const QFont& a, const QFont& b) {
+    return QRawFont::fromFont(a) == QRawFont::fromFont(b);
+}
+
+void give(const QList<QWidget*>& controls, const QFont& font) {
+    for (QWidget* control : controls)
+        if (font != control->font())
+            control->setFont(font);
+}
+
+// Runs the task when the event loop comes back after the control is first painted: once the
+// window it stands in is on screen.
+void afterFirstPaint(QWidget* control, std::function<void()> task) {
+    class FirstPaint : public QObject {
+    public:
+        FirstPaint(QWidget* control, std::function<void()> task)
+            : QObject(control)
+            , m_task(std::move(task)) {}
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                QMetaObject::invokeMethod(watched, std::move(m_task), Qt::QueuedConnection);
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> m_task;
+    };
+    control->installEventFilter(new FirstPaint(control, std::move(task)));
+}
+
+// When a control whose last sizes draw alike settles between them: before it is shown, or once
+// it is on screen, which is worth its cost only where fits() measures many texts.
+enum class Settling { AtOnce, OnceShown };
+
+void fitTogether(const QList<QWidget*>& controls,
+                 const std::function<bool(const QWidget*, const QFont&)>& fits, Settling settling) {
+    const auto allFit = [controls, fits](const QFont& font) {
+        return std::all_of(controls.begin(), controls.end(),
+                           [&](const QWidget* control) { return fits(control, font); });
+    };
+    QFont font = inPoints(controls.front()->font());
+    const QFont floor = atFloor(font);
+    bool refused = false;
+    while (canShrink(font)) {
+        if (settling == Settling::OnceShown && refused && drawAlike(font, floor)) {
+            // Every size from here down draws in the face of the smallest, so each text measures
+            // there as it does at this size: this size is the one if its texts fit, and the
+            // smallest if not, and the two look the same. The controls take this size now and
+            // settle between the two once they are on screen.
+            give(controls, font);
+            afterFirstPaint(controls.front(), [controls, allFit, font, floor] {
+                if (!allFit(font))
+                    give(controls, floor);
+            });
+            return;
+        }
+        if (allFit(font))
+            break;
+        refused = true;
+        font = shrunk(font);
+    }
+    give(controls, font);
+}
+
 } // namespace
 
 QFont designFont(const QFont& desktopFont) {
@@ -52,15 +151,24 @@ QFont designFont(const QFont& desktopFont) {
 }
 
 QFont shrunkToFit(QFont font, const std::function<bool(const QFont&)>& fits) {
-    // A font given in pixels has no point size; its size in points on this screen stands in.
-    if (font.pointSizeF() <= 0)
-        font.setPointSizeF(QFontInfo(font).pointSizeF());
-    const qreal step = onThisScreen(kShrinkStep);
-    const qreal floor = onThisScreen(kLegiblePointSize);
-    constexpr qreal kRoundingSlack = 1e-9;
-    while (!fits(font) && font.pointSizeF() - step >= floor - kRoundingSlack)
-        font.setPointSizeF(font.pointSizeF() - step);
+    font = inPoints(font);
+    while (canShrink(font) && !fits(font))
+        font = shrunk(font);
     return font;
+}
+
+std::function<bool(const QFont&)>
+everyTextFits(QStringList texts, std::function<bool(const QString&, const QFont&)> check) {
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return [texts = std::move(texts), check = std::move(check)](const QFont& font) mutable {
+        const auto refused = std::find_if_not(
+            texts.begin(), texts.end(), [&](const QString& text) { return check(text, font); });
+        if (refused == texts.end())
+            return true;
+        std::rotate(texts.begin(), refused, std::next(refused));
+        return false;
+    };
 }
 
 int inkWidth(const QFont& font, const QString& text) {
@@ -77,18 +185,20 @@ bool captionFits(const QAbstractButton* button, const QFont& font) {
 }
 
 void shrinkToFit(QWidget* control, const std::function<bool(const QFont&)>& fits) {
-    shrinkTogether({control}, [&fits](const QWidget*, const QFont& font) { return fits(font); });
+    fitTogether(
+        {control}, [fits](const QWidget*, const QFont& font) { return fits(font); },
+        Settling::AtOnce);
+}
+
+void shrinkToFitOnceShown(QWidget* control, const std::function<bool(const QFont&)>& fits) {
+    fitTogether(
+        {control}, [fits](const QWidget*, const QFont& font) { return fits(font); },
+        Settling::OnceShown);
 }
 
 void shrinkTogether(const QList<QWidget*>& controls,
                     const std::function<bool(const QWidget*, const QFont&)>& fits) {
-    const QFont fitted = shrunkToFit(controls.front()->font(), [&](const QFont& font) {
-        return std::all_of(controls.begin(), controls.end(),
-                           [&](const QWidget* control) { return fits(control, font); });
-    });
-    for (QWidget* control : controls)
-        if (fitted != control->font())
-            control->setFont(fitted);
+    fitTogether(controls, fits, Settling::AtOnce);
 }
 
 } // namespace platform

@@ -24,8 +24,15 @@ inline constexpr qreal kShrinkStep = 0.5;
 QFont designFont(const QFont& desktopFont);
 
 // The font made smaller, half a point at a time, until fits() holds or it has come down to the
-// smallest size that reads with ease. A font that fits stays as it is.
+// smallest size that reads with ease. A font that fits stays as it is. fits() is not asked about
+// that smallest size: it is taken whatever the answer.
 QFont shrunkToFit(QFont font, const std::function<bool(const QFont&)>& fits);
+
+// A fits() for shrunkToFit() that holds when check() holds for every one of the texts. One text
+// that does not fit refuses a size for all of them, so the longest texts are tried first, and the
+// one refused at a size is tried first at the next; a size is taken only once every text fits.
+std::function<bool(const QFont&)>
+everyTextFits(QStringList texts, std::function<bool(const QString&, const QFont&)> check);
 
 // How wide a text's ink may reach, in pixels: a last glyph may stand out past its advance.
 int inkWidth(const QFont& font, const QString& text);
@@ -35,6 +42,12 @@ bool captionFits(const QAbstractButton* button, const QFont& font);
 
 // Gives a control the largest font, from its own down, with which every one of its texts fits.
 void shrinkToFit(QWidget* control, const std::function<bool(const QFont&)>& fits);
+
+// The same for a control whose fits() measures many texts. Where a size draws in the same face
+// as the smallest, which fits() cannot tell apart, the control takes it at once, and fits() is
+// asked about it once the control has been painted: it keeps a copy of fits(), which must hold
+// what it needs by value.
+void shrinkToFitOnceShown(QWidget* control, const std::function<bool(const QFont&)>& fits);
 
 // The same for controls side by side that do the same job, so that they keep one size: the
 // largest font, from the first one's down, with which each of them fits.

@@ -59,7 +59,7 @@ MainWindow::MainWindow(QWidget* parent)
     setMouseTracking(true);
 
     m_ui = buildMainWindowControls(this);
-    fitTexts(this, m_ui);
+    fitTexts(m_ui);
     m_about = new about::AboutBox(this);
     wireControls();
     showStartColor();

@@ -63,14 +63,13 @@ struct MainWindowControls {
 // The object name a control of the layout goes by.
 QString objectNameOf(const layout::Control& control);
 
-// Creates the controls inside the main window, each at its place with its static settings and
-// the name a screen reader says, but for the list, and sets the tab order. Behaviour is wired
-// elsewhere.
+// Gives the window the desktop's font family at the size the layout was drawn for, creates the
+// controls inside it, each at its place with its static settings and the name a screen reader
+// says, but for the list, and sets the tab order. Behaviour is wired elsewhere.
 MainWindowControls buildMainWindowControls(QWidget* window);
 
-// Gives the window the desktop's font family at the size the layout was drawn for, and each
-// control whose texts do not all fit it a smaller size of its own.
-void fitTexts(QWidget* window, const MainWindowControls& ui);
+// Gives each control whose texts do not all fit the window's font a smaller size of its own.
+void fitTexts(const MainWindowControls& ui);
 
 // Creates the list in its place inside the view frame.
 pickers::NamedColorList* buildNameList(const MainWindowControls& ui);

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <algorithm>
 #include <functional>
 #include <initializer_list>
 
@@ -139,6 +138,9 @@ QString widestOf(const QFont& font, QStringView characters, int length) {
     return QString(length, widest);
 }
 
+constexpr QStringView kDigits = u"0123456789";
+constexpr QStringView kHexDigits = u"0123456789ABCDEFabcdef";
+
 // Every text the name box can show: the table's names, and the list entries' own texts.
 QStringList namesShown() {
     QStringList names;
@@ -149,18 +151,16 @@ QStringList namesShown() {
     return names;
 }
 
-void fitBox(ReadoutBox* box, const std::function<QStringList(const QFont&)>& texts) {
-    platform::shrinkToFit(box, [&](const QFont& font) {
-        const QStringList shown = texts(font);
-        return std::all_of(shown.begin(), shown.end(),
-                           [&](const QString& text) { return box->showsWhole(text, font); });
-    });
+// Gives a box the largest font, from its own down, in which the widest text it may show, which
+// depends on the font, shows whole.
+void fitBox(ReadoutBox* box, const std::function<QString(const QFont&)>& widest) {
+    platform::shrinkToFit(
+        box, [box, widest](const QFont& font) { return box->showsWhole(widest(font), font); });
 }
 
 } // namespace
 
-void fitTexts(QWidget* window, const MainWindowControls& ui) {
-    window->setFont(platform::designFont(QApplication::font()));
+void fitTexts(const MainWindowControls& ui) {
     // Controls side by side that do the same job keep one size: the view buttons, the command
     // buttons, the level boxes.
     const auto captionFits = [](const QWidget* button, const QFont& font) {
@@ -170,20 +170,19 @@ void fitTexts(QWidget* window, const MainWindowControls& ui) {
                              captionFits);
     platform::shrinkTogether({ui.helpButton, ui.exitButton, ui.copyButton}, captionFits);
 
-    constexpr QStringView kDigits = u"0123456789";
-    constexpr QStringView kHexDigits = u"0123456789ABCDEFabcdef";
     platform::shrinkTogether({ui.redLevelBox, ui.greenLevelBox, ui.blueLevelBox},
-                             [&](const QWidget* box, const QFont& font) {
+                             [](const QWidget* box, const QFont& font) {
                                  return qobject_cast<const ReadoutBox*>(box)->showsWhole(
                                      widestOf(font, kDigits, 3), font);
                              });
-    fitBox(ui.decimalBox,
-           [&](const QFont& font) { return QStringList{widestOf(font, kDigits, 8)}; });
-    fitBox(ui.hexBox, [&](const QFont& font) {
-        return QStringList{QLatin1Char('#') + widestOf(font, kHexDigits, 6)};
-    });
-    const QStringList names = namesShown();
-    fitBox(ui.nameBox, [&](const QFont&) { return names; });
+    fitBox(ui.decimalBox, [](const QFont& font) { return widestOf(font, kDigits, 8); });
+    fitBox(ui.hexBox,
+           [](const QFont& font) { return QLatin1Char('#') + widestOf(font, kHexDigits, 6); });
+    const auto nameShowsWhole = [box = ui.nameBox](const QString& name, const QFont& font) {
+        return box->showsWhole(name, font);
+    };
+    platform::shrinkToFitOnceShown(ui.nameBox,
+                                   platform::everyTextFits(namesShown(), nameShowsWhole));
 }
 
 pickers::NamedColorList* buildNameList(const MainWindowControls& ui) {
@@ -197,6 +196,8 @@ pickers::NamedColorList* buildNameList(const MainWindowControls& ui) {
 MainWindowControls buildMainWindowControls(QWidget* window) {
     using namespace layout;
     MainWindowControls ui;
+    // Set before the controls exist, so that each is made in it rather than told of a new font.
+    window->setFont(platform::designFont(QApplication::font()));
 
     ui.viewFrame =
         placedControl(new QGroupBox(QStringLiteral("Вид отображения"), window), kViewFrame);

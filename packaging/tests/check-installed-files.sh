@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the build into a temporary prefix and checks the desktop integration there: the
-# desktop entry and the AppStream file pass their validators, and the entry's program and icon
-# are where a desktop looks for them.
+# desktop entry and the AppStream file pass their validators, the entry's program and icon are
+# where a desktop looks for them, and the program looks for its libraries only where the system
+# keeps them.
 # Usage: check-installed-files.sh <cmake> <build folder> <app id> "<icon sizes>"
 set -eu
 if [ $# -ne 4 ]; then
@@ -45,6 +46,9 @@ entry() {
 
 [ "$(entry Exec)" = "tonarik" ] || fail "Exec is '$(entry Exec)'"
 [ -x "$prefix/bin/tonarik" ] || fail "no program at bin/tonarik"
+# The program looks for Qt and the C library where the system keeps them, and nowhere first.
+search_path=$(readelf -d "$prefix/bin/tonarik" | grep -E '[(](RPATH|RUNPATH)[)]' || true)
+[ -z "$search_path" ] || fail "the program carries a library search path: $search_path"
 [ "$(entry Icon)" = "$id" ] || fail "Icon is '$(entry Icon)', not the id"
 [ "$(entry Name)" = "Тонарик" ] || fail "Name is '$(entry Name)'"
 # Cyrillic letters are the two-byte UTF-8 sequences that start with 0xD0 or 0xD1.

@@ -4,6 +4,7 @@
 #include "color/ColorNameTable.h"
 #include "output/ReadoutBox.h"
 #include "pickers/NamedColorEntries.h"
+#include "platform/TextFit.h"
 #include "support/Ink.h"
 #include "support/WindowDriving.h"
 #include "window/MainWindowLayout.h"
@@ -15,12 +16,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 #include <QtMath>
 
+#include <algorithm>
 #include <memory>
+#include <span>
 
 namespace {
 
@@ -34,6 +38,11 @@ constexpr DesktopFont kDesktopFonts[] = {
     {"DejaVu Sans", 9}, {"DejaVu Sans", 10},     {"Noto Sans", 10},
     {"Cantarell", 11},  {"Liberation Sans", 10},
 };
+
+// Faces that take the design size whole, or come down to the floor: a narrow serif, and a
+// monospace face whose longest names do not fit even there.
+constexpr DesktopFont kFaceOfEachSize[] = {{"Liberation Serif", 10}, {"DejaVu Sans Mono", 10}};
+constexpr std::span<const DesktopFont> kEveryFont[] = {kDesktopFonts, kFaceOfEachSize};
 
 QString nameOf(const DesktopFont& font) {
     return QStringLiteral("%1 %2").arg(QString::fromLatin1(font.family)).arg(font.pointSize);
@@ -102,6 +111,8 @@ std::unique_ptr<QWidget> roomyCopyOf(QWidget* control, const QString& text) {
 
 using about::contrastRatio;
 
+constexpr qreal kRoundingSlack = 1e-9;
+
 // A dark theme: light text on dark backgrounds, as Qt's GTK platform theme gives GNOME's
 // Adwaita-dark. Its link colour is Qt's own light-theme blue.
 QPalette darkPalette() {
@@ -154,6 +165,8 @@ private slots:
     void aboutBoxShowsWhole();
     void aboutLinksRead_data();
     void aboutLinksRead();
+    void nameBoxTakesTheLargestSizeEveryNameFits_data();
+    void nameBoxTakesTheLargestSizeEveryNameFits();
     void windowKeepsItsSize_data();
     void windowKeepsItsSize();
     void levelBoxesReadOnADarkTheme();
@@ -176,9 +189,10 @@ void TestLegibility::cleanup() {
 MainWindow& TestLegibility::windowWith(const QString& fontName) {
     if (!m_window || fontName != m_fontName) {
         m_window.reset();
-        for (const DesktopFont& font : kDesktopFonts)
-            if (nameOf(font) == fontName)
-                QApplication::setFont(QFont(QString::fromLatin1(font.family), font.pointSize));
+        for (const std::span<const DesktopFont> fonts : kEveryFont)
+            for (const DesktopFont& font : fonts)
+                if (nameOf(font) == fontName)
+                    QApplication::setFont(QFont(QString::fromLatin1(font.family), font.pointSize));
         m_fontName = fontName;
         m_window = std::make_unique<MainWindow>();
         m_window->show();
@@ -383,6 +397,38 @@ void TestLegibility::aboutLinksRead() {
             QVERIFY2(qBlue(boldest) == 255 && qRed(boldest) == qGreen(boldest) && qRed(boldest) > 0,
                      qPrintable(QColor(boldest).name()));
     }
+}
+
+void TestLegibility::nameBoxTakesTheLargestSizeEveryNameFits_data() {
+    QTest::addColumn<QString>("font");
+    for (const std::span<const DesktopFont> fonts : kEveryFont)
+        for (const DesktopFont& desktop : fonts)
+            QTest::addRow("%s", qPrintable(nameOf(desktop))) << nameOf(desktop);
+}
+
+// The box takes the largest size, from the design size down by half points, at which every name
+// it may show shows whole in it, and the floor where none does; a window shows that size's face
+// from its first frame.
+void TestLegibility::nameBoxTakesTheLargestSizeEveryNameFits() {
+    QFETCH(QString, font);
+
+    output::ReadoutBox* box = windowWith(font).controls().nameBox;
+    const QFont design = platform::designFont(QApplication::font());
+    const auto inPointsHere = [&design](qreal designPoints) {
+        return design.pointSizeF() * designPoints / platform::kDesignPointSize;
+    };
+    const QStringList names = nameTexts();
+    QFont largest = design;
+    while (largest.pointSizeF() - inPointsHere(platform::kShrinkStep) >=
+               inPointsHere(platform::kLegiblePointSize) - kRoundingSlack &&
+           !std::all_of(names.begin(), names.end(),
+                        [&](const QString& name) { return box->showsWhole(name, largest); }))
+        largest.setPointSizeF(largest.pointSizeF() - inPointsHere(platform::kShrinkStep));
+
+    QCOMPARE(QRawFont::fromFont(box->font()), QRawFont::fromFont(largest));
+    // The window has been painted: the box settles when the event loop comes back.
+    QCoreApplication::processEvents();
+    QCOMPARE(box->font().pointSizeF(), largest.pointSizeF());
 }
 
 void TestLegibility::windowKeepsItsSize_data() {
