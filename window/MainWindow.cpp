@@ -168,9 +168,7 @@ void MainWindow::showView(pickers::View view) {
 
 void MainWindow::makeNameList() {
     m_ui.nameList = buildNameList(m_ui);
-    // In the tab order, the list follows the view buttons and comes before the case buttons.
-    QWidget::setTabOrder(m_ui.paletteViewChoice, m_ui.nameList);
-    QWidget::setTabOrder(m_ui.nameList, m_ui.upperCaseButton);
+    applyTabOrder(m_ui);
     connect(m_ui.nameList, &pickers::NamedColorList::entryPicked, this,
             [this](color::ColorValue value, const QString& text) {
                 m_readouts.showListPick(value, text);
