@@ -3,19 +3,13 @@
 #include "color/ColorForms.h"
 #include "color/NearestNamedColor.h"
 
-#include <string_view>
-
 namespace output {
 
 namespace {
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 CopyAsEntry nearestNameEntry(color::ColorValue value) {
     const color::NearestName nearest = color::nearestNamedColor(value);
-    const QString name = fromUtf8(nearest.named->name);
+    const QString name = QString::fromUtf8(nearest.named->name);
     return {QStringLiteral("Ближайший цвет: %1 (ΔE %2)")
                 .arg(name, QString::number(nearest.difference, 'f', 1)),
             {},
@@ -36,8 +30,8 @@ CopyAsEntries copyAsEntries(const CopyAsColor& shown) {
         const QString text =
             form.form == color::ColorForm::Name
                 ? shown.shownName
-                : fromUtf8(color::colorInForm(form.form, shown.value, shown.letterCase));
-        entries.forms.push_back({text, fromUtf8(form.label), text});
+                : QString::fromUtf8(color::colorInForm(form.form, shown.value, shown.letterCase));
+        entries.forms.push_back({text, QString::fromUtf8(form.label), text});
     }
     return entries;
 }

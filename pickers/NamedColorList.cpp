@@ -16,8 +16,7 @@ NamedColorList::NamedColorList(QWidget* parent)
     setUniformItemSizes(true);
     for (std::size_t i = 0; i < named_list::kEntryTexts.size(); ++i) {
         const std::string_view text = named_list::kEntryTexts[i];
-        auto* item = new QListWidgetItem(
-            QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())), this);
+        auto* item = new QListWidgetItem(QString::fromLatin1(text), this);
         item->setData(kColorRole, named_list::kEntryData[i]);
     }
     // A selection made by the user; taking the focus moves the current entry but selects

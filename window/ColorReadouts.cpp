@@ -7,12 +7,8 @@
 
 namespace {
 
-QString fromAscii(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString decimalOf(std::int32_t number) {
-    return fromAscii(color::decimalText(number));
+    return QString::fromLatin1(color::decimalText(number));
 }
 
 } // namespace
@@ -75,9 +71,7 @@ void ColorReadouts::refreshReadouts() {
     showHexCode();
     showDecimal();
     const color::NamedColor* named = color::findNamedColor(m_shown.value);
-    m_ui.nameBox->showText(
-        named == nullptr ? QString()
-                         : QString::fromUtf8(named->name.data(), qsizetype(named->name.size())));
+    m_ui.nameBox->showText(named == nullptr ? QString() : QString::fromUtf8(named->name));
 }
 
 void ColorReadouts::setTrackBars(color::ColorValue value) {
@@ -97,7 +91,7 @@ void ColorReadouts::paintStrip() {
 }
 
 void ColorReadouts::showHexCode() {
-    m_ui.hexBox->showText(fromAscii(color::hexCode(m_shown.value, m_shown.letterCase)));
+    m_ui.hexBox->showText(QString::fromLatin1(color::hexCode(m_shown.value, m_shown.letterCase)));
 }
 
 void ColorReadouts::showDecimal() {

@@ -96,7 +96,7 @@ QPushButton* commandButton(QWidget* parent, const layout::Control& control, cons
 } // namespace
 
 QString objectNameOf(const layout::Control& control) {
-    return QString::fromLatin1(control.name.data(), qsizetype(control.name.size()));
+    return QString::fromLatin1(control.name);
 }
 
 void applyTabOrder(const MainWindowControls& ui) {
@@ -123,10 +123,6 @@ void applyTabOrder(const MainWindowControls& ui) {
 
 namespace {
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The widest text of a length made of the characters given, in a font: what a box showing any
 // of them must have room for.
 QString widestOf(const QFont& font, QStringView characters, int length) {
@@ -145,9 +141,9 @@ constexpr QStringView kHexDigits = u"0123456789ABCDEFabcdef";
 QStringList namesShown() {
     QStringList names;
     for (const color::NamedColor& named : color::ColorNameTable)
-        names << fromUtf8(named.name);
+        names << QString::fromUtf8(named.name);
     for (const std::string_view text : named_list::kEntryTexts)
-        names << fromUtf8(text);
+        names << QString::fromUtf8(text);
     return names;
 }
 
