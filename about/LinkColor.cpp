@@ -1,20 +1,16 @@
 #include "LinkColor.h"
 
+#include "color/ColorDifference.h"
+#include "platform/ColorConvert.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace about {
 
 namespace {
 
-// The relative luminance of a colour: its channels made linear again, weighted by how bright
-// each looks.
 double luminanceOf(QRgb rgb) {
-    auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+    return color::relativeLuminance(platform::fromQRgb(rgb));
 }
 
 bool readsOn(QRgb ink, QRgb ground) {

@@ -27,6 +27,16 @@ double linearLight(ColorLevel level) {
     return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
 }
 
+std::array<double, 3> linearLevels(ColorValue value) {
+    return {linearLight(redOf(value)), linearLight(greenOf(value)), linearLight(blueOf(value))};
+}
+
+// One of X, Y and Z (row 0, 1 or 2) of the colour in linear light.
+double xyzOf(std::size_t row, const std::array<double, 3>& linear) {
+    return kSrgbToXyz[row][0] * linear[0] + kSrgbToXyz[row][1] * linear[1] +
+           kSrgbToXyz[row][2] * linear[2];
+}
+
 // CIELAB's f(t): the cube root, and a straight line near black.
 double labCurve(double t) {
     constexpr double kDelta = 6.0 / 29.0;
@@ -89,15 +99,15 @@ double hueAngle(double a, double b) {
 } // namespace
 
 LabColor labOf(ColorValue value) {
-    const std::array<double, 3> linear = {linearLight(redOf(value)), linearLight(greenOf(value)),
-                                          linearLight(blueOf(value))};
+    const std::array<double, 3> linear = linearLevels(value);
     std::array<double, 3> curved{};
-    for (std::size_t row = 0; row < 3; ++row) {
-        const double xyz = kSrgbToXyz[row][0] * linear[0] + kSrgbToXyz[row][1] * linear[1] +
-                           kSrgbToXyz[row][2] * linear[2];
-        curved[row] = labCurve(xyz / kWhiteXyz[row]);
-    }
+    for (std::size_t row = 0; row < 3; ++row)
+        curved[row] = labCurve(xyzOf(row, linear) / kWhiteXyz[row]);
     return {116 * curved[1] - 16, 500 * (curved[0] - curved[1]), 200 * (curved[1] - curved[2])};
+}
+
+double relativeLuminance(ColorValue value) {
+    return xyzOf(1, linearLevels(value));
 }
 
 // The steps and their names are those of Sharma, Wu and Dalal, equations 2 to 22.

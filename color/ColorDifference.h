@@ -16,6 +16,10 @@ struct LabColor {
 // that a grey has a* = b* = 0 exactly).
 LabColor labOf(ColorValue value);
 
+// The colour's relative luminance, Y of the same XYZ, from 0 (black) to 1 (white): what the
+// contrast of text on a ground is reckoned from.
+double relativeLuminance(ColorValue value);
+
 // CIEDE2000 (CIE 142-2001) with kL = kC = kH = 1, as Sharma, Wu and Dalal (2005) set it out.
 double ciede2000(const LabColor& first, const LabColor& second);
 
