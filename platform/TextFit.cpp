@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace platform {
 
@@ -108,40 +109,6 @@ void afterFirstPaint(QWidget* control, std::function<void()> task) {
     control->installEventFilter(new FirstPaint(control, std::move(task)));
 }
 
-// When a control whose last sizes draw alike settles between them: before it is shown, or once
-// it is on screen, which is worth its cost only where fits() measures many texts.
-enum class Settling { AtOnce, OnceShown };
-
-void fitTogether(const QList<QWidget*>& controls,
-                 const std::function<bool(const QWidget*, const QFont&)>& fits, Settling settling) {
-    const auto allFit = [controls, fits](const QFont& font) {
-        return std::all_of(controls.begin(), controls.end(),
-                           [&](const QWidget* control) { return fits(control, font); });
-    };
-    QFont font = inPoints(controls.front()->font());
-    const QFont floor = atFloor(font);
-    bool refused = false;
-    while (canShrink(font)) {
-        if (settling == Settling::OnceShown && refused && drawAlike(font, floor)) {
-            // Every size from here down draws in the face of the smallest, so each text measures
-            // there as it does at this size: this size is the one if its texts fit, and the
-            // smallest if not, and the two look the same. The controls take this size now and
-            // settle between the two once they are on screen.
-            give(controls, font);
-            afterFirstPaint(controls.front(), [controls, allFit, font, floor] {
-                if (!allFit(font))
-                    give(controls, floor);
-            });
-            return;
-        }
-        if (allFit(font))
-            break;
-        refused = true;
-        font = shrunk(font);
-    }
-    give(controls, font);
-}
-
 } // namespace
 
 QFont designFont(const QFont& desktopFont) {
@@ -185,20 +152,38 @@ bool captionFits(const QAbstractButton* button, const QFont& font) {
 }
 
 void shrinkToFit(QWidget* control, const std::function<bool(const QFont&)>& fits) {
-    fitTogether(
-        {control}, [fits](const QWidget*, const QFont& font) { return fits(font); },
-        Settling::AtOnce);
+    shrinkTogether({control}, [fits](const QWidget*, const QFont& font) { return fits(font); });
 }
 
 void shrinkToFitOnceShown(QWidget* control, const std::function<bool(const QFont&)>& fits) {
-    fitTogether(
-        {control}, [fits](const QWidget*, const QFont& font) { return fits(font); },
-        Settling::OnceShown);
+    const QFont start = inPoints(control->font());
+    const QFont floor = atFloor(start);
+    std::optional<QFont> unsettled;
+    const QFont fitted = shrunkToFit(start, [&](const QFont& font) {
+        if (font.pointSizeF() < start.pointSizeF() && drawAlike(font, floor)) {
+            // Every size from here down draws in the face of the smallest, so each text measures
+            // there as it does at this size: this size is the one if its texts fit, and the
+            // smallest if not, and the two look the same. The control takes this size now and
+            // settles between the two once it is on screen.
+            unsettled = font;
+            return true;
+        }
+        return fits(font);
+    });
+    give({control}, fitted);
+    if (unsettled)
+        afterFirstPaint(control, [control, fits, font = *unsettled, floor] {
+            if (!fits(font))
+                give({control}, floor);
+        });
 }
 
 void shrinkTogether(const QList<QWidget*>& controls,
                     const std::function<bool(const QWidget*, const QFont&)>& fits) {
-    fitTogether(controls, fits, Settling::AtOnce);
+    give(controls, shrunkToFit(controls.front()->font(), [&](const QFont& font) {
+             return std::all_of(controls.begin(), controls.end(),
+                                [&](const QWidget* control) { return fits(control, font); });
+         }));
 }
 
 } // namespace platform
