@@ -4,8 +4,6 @@
 #include "support/MainWindowFixture.h"
 
 #include <QDesktopServices>
-#include <QFontMetricsF>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>

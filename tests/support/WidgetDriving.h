@@ -9,8 +9,6 @@
 #include <QTest>
 #include <QtMath>
 
-#include <memory>
-
 // Shared steps of the tests: drive the widgets as a user does, on their own or in a window.
 namespace driving {
 

@@ -452,7 +452,7 @@ void TestLegibility::levelBoxesReadOnADarkTheme() {
     m_window.reset();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const QPalette dark = darkPalette();
-    const QPalette before = QApplication::palette();
+    const PaletteKept kept;
     QApplication::setPalette(dark);
     MainWindow window;
     window.show();
@@ -470,7 +470,6 @@ void TestLegibility::levelBoxesReadOnADarkTheme() {
     QCOMPARE(window.controls().decimalBox->palette().color(QPalette::Text),
              dark.color(QPalette::Text));
     QVERIFY(textContrastIn(window.controls().decimalBox) >= 4.5);
-    QApplication::setPalette(before);
 }
 
 QTEST_MAIN(TestLegibility)
