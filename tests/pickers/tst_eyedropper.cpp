@@ -62,13 +62,6 @@ struct StandInScreen {
     }
 };
 
-// What the user sees of the loupe: the colour at a logical point of it.
-QRgb loupeShowsAt(Loupe& loupe, QPointF point) {
-    const QImage image = loupe.grab().toImage();
-    const QPointF device = point * image.devicePixelRatio();
-    return image.pixel(qFloor(device.x()), qFloor(device.y())) & 0xFFFFFF;
-}
-
 QRgb rgbOf(color::ColorValue value) {
     return platform::toQColor(value).rgb() & 0xFFFFFF;
 }
@@ -342,7 +335,7 @@ void TestEyedropper::theLoupeShowsThePixelsAroundTheHotSpot() {
                 rgbOf(tellsWhere(middle + QPoint(column - Loupe::kReach, row - Loupe::kReach)));
             const QRectF cell = QRectF(Loupe::cellRect(column, row)).adjusted(1.5, 1.5, -1.5, -1.5);
             for (const QPointF point : {cell.center(), cell.topLeft(), cell.bottomRight()}) {
-                const QRgb seen = loupeShowsAt(*shown, point);
+                const QRgb seen = shownAt(shown, point);
                 QVERIFY2(seen == expected,
                          qPrintable(QStringLiteral("column %1, row %2 at %3, %4 shows %5, not %6")
                                         .arg(column)
@@ -395,10 +388,10 @@ void TestEyedropper::theFrameContrastsWithThePixel() {
                                              {cell.left() - 0.5, centre.y()},
                                              {cell.right() + 0.5, centre.y()}};
     for (const QPointF point : onTheFrame)
-        QCOMPARE(loupeShowsAt(*shown, point), frame & 0xFFFFFF);
+        QCOMPARE(shownAt(shown, point), frame & 0xFFFFFF);
     for (const QPointF point :
          {cell.topLeft() + QPointF(0.5, 0.5), centre, cell.bottomRight() - QPointF(0.5, 0.5)})
-        QCOMPARE(loupeShowsAt(*shown, point), rgbOf(pixel));
+        QCOMPARE(shownAt(shown, point), rgbOf(pixel));
 }
 
 void TestEyedropper::theLoupeStaysOnTheScreenAndOffThePixels_data() {

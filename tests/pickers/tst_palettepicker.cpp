@@ -49,7 +49,9 @@ private slots:
     void pictureAndCursor();
 
 private:
-    QPoint inDrawingArea(QPoint point) const { return m_palette->contentsRect().topLeft() + point; }
+    QPoint inDrawingArea(QPoint point) const {
+        return driving::inDrawingArea(m_palette.get(), point);
+    }
 
     std::unique_ptr<PalettePicker> m_palette;
     std::unique_ptr<QSignalSpy> m_picks;

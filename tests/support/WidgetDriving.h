@@ -101,9 +101,10 @@ inline void clickAt(QWidget* widget, QPoint point, Qt::MouseButton button = Qt::
     releaseAt(widget, point, button);
 }
 
-// A point of a swatch grid's drawing area in the grid's own coordinates.
-inline QPoint inDrawingArea(const pickers::SwatchGrid* grid, QPoint point) {
-    return grid->contentsRect().topLeft() + point;
+// A point of a picture's drawing area (a swatch grid's, a palette's) in the frame's own
+// coordinates.
+inline QPoint inDrawingArea(const QFrame* picture, QPoint point) {
+    return picture->contentsRect().topLeft() + point;
 }
 
 // Clicks the middle of a swatch's click area, through the window as the pointer clicks. The
