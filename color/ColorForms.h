@@ -52,8 +52,9 @@ static_assert(
     }(),
     "kColorForms lists every form once, in the order of ColorForm, each with a label");
 
-// The colour written in the form, its hex digits in the letter case; the name is the table's, as
-// the name box shows it, and empty where the colour has none.
+// The colour written in the form, its hex digits in the letter case; the name is the table's own,
+// and empty where the colour has none. (The "copy as" menu writes the name box's text instead,
+// which after a list pick is that entry's own.)
 std::string colorInForm(ColorForm form, ColorValue value, LetterCase letterCase);
 
 } // namespace color

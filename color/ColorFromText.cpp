@@ -16,7 +16,6 @@ namespace {
 
 using namespace scanning;
 
-constexpr std::size_t kLongestText = 4096;
 constexpr ColorValue kLargestValue = kWhite;
 constexpr std::size_t kLongestDecimal = 8;   // "16777215"
 constexpr std::size_t kWindowsHexDigits = 6; // "D87093", past leading zeros
@@ -180,7 +179,7 @@ bool opensWindowsHex(std::string_view text) {
 } // namespace
 
 PastedColor colorFromText(std::string_view text) {
-    if (text.size() > kLongestText)
+    if (text.size() > kLongestPastedText)
         return {};
     const std::string word = lowerCased(trimmed(text));
     const std::string_view view = word;

@@ -2,6 +2,7 @@
 
 #include "ColorValue.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace color {
@@ -40,9 +41,12 @@ struct PastedColor {
 //   digits alone are the decimal readout above, so "255" pasted back is 255 again.
 //
 // A colour whose alpha is not fully opaque (1, 100%, F or FF) is Translucent. Anything else is
-// NoColor: bytes that are not UTF-8, NUL bytes, a sign, a text longer than 4096 bytes (no colour
-// is near that long, and a pasted document is refused unread), two colours, a colour with other
-// text around it, or a level, a percentage or an alpha out of its range.
+// NoColor: bytes that are not UTF-8, NUL bytes, a sign, a text longer than kLongestPastedText
+// (no colour is near that long, and a pasted document is refused unread), two colours, a colour
+// with other text around it, or a level, a percentage or an alpha out of its range.
 PastedColor colorFromText(std::string_view text);
+
+// The longest text, in bytes, that colorFromText() reads.
+inline constexpr std::size_t kLongestPastedText = 4096;
 
 } // namespace color

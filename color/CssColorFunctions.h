@@ -14,8 +14,8 @@ namespace color {
 //   ("rgb(147 112 216 / 50%)"); blanks around the commas and the "/" are optional.
 // - A number has no sign and at most three digits before the point: "255", "0.5", ".5".
 // - rgb(): each level a number 0..255 or a percentage 0%..100%; with commas, all three alike.
-// - hsl(): the hue a number of degrees, with "deg", "turn" or nothing after it, of any size; the
-//   saturation and lightness percentages 0%..100%.
+// - hsl(): the hue a number of degrees, with "deg", "turn" or nothing after it, taken round the
+//   circle; the saturation and lightness percentages 0%..100%.
 // - The alpha a number 0..1 or a percentage 0%..100%.
 //
 // A level is the exact value rounded, a half up, as CSS Color 4 gives the nearest sRGB value.

@@ -44,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     check(color::colorFromText(asciiUpperCased(text)) == pasted, "letter case changed the outcome");
     // Blanks around the text, as long as they leave it within the longest text read.
-    constexpr std::size_t kLongestText = 4096;
-    if (size + 2 <= kLongestText)
+    if (size + 2 <= color::kLongestPastedText)
         check(color::colorFromText(" " + std::string(text) + "\n") == pasted,
               "blanks around the text changed the outcome");
     return 0;
