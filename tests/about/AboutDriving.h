@@ -14,20 +14,18 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 // Shared steps of the tests that drive the about box: the user's mouse, and what the screen shows,
 // the two links found as the user finds them, by their colour.
 namespace aboutdriving {
 
 using driving::clickAt;
+using driving::clickCentre;
 using driving::inWindow;
 using driving::moveTo;
 using driving::pressAt;
 using driving::releaseAt;
-
-inline void clickCentre(QWidget* widget) {
-    clickAt(widget, widget->rect().center());
-}
 
 // What the window shows of one of its widgets' area, clipped as the screen clips it, in device
 // pixels.
@@ -90,16 +88,26 @@ inline QList<QRect> linkRunsIn(const QImage& image) {
     return runs;
 }
 
+// The run of a link's ink in a picture of the sentences, in device pixels; none unless exactly
+// the two links show, one run of link ink each.
+inline std::optional<QRect> linkRunIn(const QImage& shown, Link link) {
+    const QList<QRect> runs = linkRunsIn(shown);
+    if (runs.size() != 2)
+        return std::nullopt;
+    return runs.at(link == Link::Mail ? 0 : 1);
+}
+
+// A box of device pixels of a picture in logical pixels, covering every logical pixel it touches.
+inline QRect inLogicalPixels(const QRect& device, qreal ratio) {
+    return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio).toAlignedRect();
+}
+
 // Where a link shows in the window, in logical pixels of the sentences' own coordinates; an empty
 // rectangle unless exactly the two links show, one run of link ink each.
 inline QRect linkArea(QWidget* aboutWindow, Link link) {
     const QImage shown = shownOf(sentencesOf(aboutWindow));
-    const QList<QRect> runs = linkRunsIn(shown);
-    if (runs.size() != 2)
-        return {};
-    const QRect device = runs.at(link == Link::Mail ? 0 : 1);
-    const qreal ratio = shown.devicePixelRatio();
-    return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio).toAlignedRect();
+    const std::optional<QRect> run = linkRunIn(shown, link);
+    return run ? inLogicalPixels(*run, shown.devicePixelRatio()) : QRect();
 }
 
 // The middle of a link, in the sentences' coordinates.
@@ -118,10 +126,10 @@ inline void clickLink(QWidget* aboutWindow, Link link) {
 inline QString linkFinishingProblem(QWidget* aboutWindow, Link link) {
     QLabel* sentences = sentencesOf(aboutWindow);
     const QImage shown = shownOf(sentences);
-    const QList<QRect> runs = linkRunsIn(shown);
-    if (runs.size() != 2)
-        return QStringLiteral("%1 runs of link ink show, not 2").arg(runs.size());
-    const QRect run = runs.at(link == Link::Mail ? 0 : 1);
+    const std::optional<QRect> found = linkRunIn(shown, link);
+    if (!found)
+        return QStringLiteral("%1 runs of link ink show, not 2").arg(linkRunsIn(shown).size());
+    const QRect run = *found;
     const qreal ratio = shown.devicePixelRatio();
     const QFontMetricsF metrics(sentences->font());
     const qreal blank = metrics.horizontalAdvance(QLatin1Char(' ')) * ratio;
@@ -141,9 +149,7 @@ inline QString linkFinishingProblem(QWidget* aboutWindow, Link link) {
     const qreal captionWidth = metrics.tightBoundingRect(caption).width() * ratio;
     if (qAbs(run.width() - captionWidth) > 2 * ratio)
         return describe(QStringLiteral("the caption's ink is %1 wide").arg(captionWidth));
-    const QRect inFrame = QRectF(QPointF(run.topLeft()) / ratio, QSizeF(run.size()) / ratio)
-                              .toAlignedRect()
-                              .translated(sentences->pos());
+    const QRect inFrame = inLogicalPixels(run, ratio).translated(sentences->pos());
     if (!sentences->parentWidget()->contentsRect().contains(inFrame))
         return describe(QStringLiteral("it reaches out of the frame"));
     if (boxOf(shown.copy(run), isTextInk).isValid())

@@ -25,10 +25,6 @@ void pointerTo(QPoint screen) {
     QCoreApplication::processEvents();
 }
 
-void clickCentre(QWidget* widget) {
-    clickAt(widget, widget->rect().center());
-}
-
 void moveHeld(QWidget* widget, QPoint point) {
     QTest::mouseMove(widget->window()->windowHandle(), inWindow(widget, point));
 }

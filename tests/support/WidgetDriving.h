@@ -101,6 +101,10 @@ inline void clickAt(QWidget* widget, QPoint point, Qt::MouseButton button = Qt::
     releaseAt(widget, point, button);
 }
 
+inline void clickCentre(QWidget* widget) {
+    clickAt(widget, widget->rect().center());
+}
+
 // A point of a picture's drawing area (a swatch grid's, a palette's) in the frame's own
 // coordinates.
 inline QPoint inDrawingArea(const QFrame* picture, QPoint point) {
