@@ -11,6 +11,13 @@ void MainWindowFixture::init() {
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
+QString MainWindowFixture::readouts() const {
+    return QStringList{ui().redLevelBox->text(),  ui().greenLevelBox->text(),
+                       ui().blueLevelBox->text(), ui().decimalBox->text(),
+                       ui().hexBox->text(),       ui().nameBox->text()}
+        .join(u'|');
+}
+
 void MainWindowFixture::compareShownColor(int value) const {
     const int red = value & 0xFF;
     const int green = (value >> 8) & 0xFF;

@@ -22,6 +22,8 @@ protected:
     // level boxes, the strip, the decimal box and the hex box (in upper case, as at start).
     // A failed comparison fails the test function and returns from here.
     void compareShownColor(int value) const;
+    // The six readouts' texts in one line: the level boxes, the decimal, hex and name boxes.
+    QString readouts() const;
     // Clicks the list entry at the row, with the list shown for it, then shows the swatches
     // again.
     void pickFromList(int row) const;

@@ -37,7 +37,6 @@ private slots:
     void lowerCaseHoldsForListPicks();
 
 private:
-    QString readoutsNow() const;
     void showView(QRadioButton* choice) { QTest::mouseClick(choice, Qt::LeftButton); }
     // Presses the middle of a palette picture's pixel, through the window as the pointer does.
     void pressPalette(QPoint pixel);
@@ -49,13 +48,6 @@ private:
 void TestPickWiring::init() {
     MainWindowFixture::init();
     m_userMoves = std::make_unique<QSignalSpy>(ui().redTrackBar, &LevelSlider::movedByUser);
-}
-
-QString TestPickWiring::readoutsNow() const {
-    return QStringList{ui().redLevelBox->text(),  ui().greenLevelBox->text(),
-                       ui().blueLevelBox->text(), ui().decimalBox->text(),
-                       ui().hexBox->text(),       ui().nameBox->text()}
-        .join(u'|');
 }
 
 void TestPickWiring::pressPalette(QPoint pixel) {
@@ -97,9 +89,9 @@ void TestPickWiring::swatchPickShowsTheTableName() {
 
 void TestPickWiring::secondClickOnTheSameSwatchChangesNothing() {
     clickSwatch(ui().swatchView, 57);
-    const QString once = readoutsNow();
+    const QString once = readouts();
     clickSwatch(ui().swatchView, 57);
-    QCOMPARE(readoutsNow(), once);
+    QCOMPARE(readouts(), once);
     QCOMPARE(ui().nameBox->text(), QStringLiteral("tan"));
 }
 
@@ -140,9 +132,9 @@ void TestPickWiring::paletteColourWithoutANameShowsNone() {
     QCOMPARE(ui().blueLevelBox->text(), QStringLiteral("9"));
     QCOMPARE(ui().nameBox->text(), QString());
     // A second press on the same pixel leaves the same state.
-    const QString once = readoutsNow();
+    const QString once = readouts();
     pressPalette(QPoint(40, 38));
-    QCOMPARE(readoutsNow(), once);
+    QCOMPARE(readouts(), once);
     QCOMPARE(mainWindow().shownColor().value, 248 + 256 * 233 + 65536 * 9);
 }
 

@@ -18,7 +18,6 @@ private slots:
 
 private:
     QString visibleViews() const;
-    QString readouts() const;
 };
 
 QString TestViewSwitch::visibleViews() const {
@@ -30,13 +29,6 @@ QString TestViewSwitch::visibleViews() const {
         if (view != nullptr && view->isVisible())
             views << view->objectName();
     return views.join(u' ');
-}
-
-QString TestViewSwitch::readouts() const {
-    return QStringList{ui().redLevelBox->text(),  ui().greenLevelBox->text(),
-                       ui().blueLevelBox->text(), ui().decimalBox->text(),
-                       ui().hexBox->text(),       ui().nameBox->text()}
-        .join(u'|');
 }
 
 void TestViewSwitch::eachButtonShowsItsViewOnly_data() {
