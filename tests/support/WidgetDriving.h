@@ -111,10 +111,15 @@ inline QPoint inDrawingArea(const QFrame* picture, QPoint point) {
     return picture->contentsRect().topLeft() + point;
 }
 
-// Clicks the middle of a swatch's click area, through the window as the pointer clicks. The
-// middle of an area lies in its own cell, clear of its neighbours.
+// The middle of a swatch's click area, in the grid's coordinates. The middle of an area lies in
+// its own cell, clear of its neighbours.
+inline QPoint swatchMiddle(const pickers::SwatchGrid* grid, int number) {
+    return inDrawingArea(grid, pickers::SwatchGrid::areaRect(number).center());
+}
+
+// Clicks the middle of a swatch's click area, through the window as the pointer clicks.
 inline void clickSwatch(pickers::SwatchGrid* grid, int number) {
-    clickAt(grid, inDrawingArea(grid, pickers::SwatchGrid::areaRect(number).center()));
+    clickAt(grid, swatchMiddle(grid, number));
 }
 
 // Clicks an entry of the list where it is drawn, scrolling it into view first.

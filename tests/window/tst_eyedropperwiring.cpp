@@ -40,8 +40,7 @@ private:
     QWidget* strip() const { return ui().colorStrip; }
     // The middle of a swatch, on the screen.
     QPoint swatchOnScreen(int number) const {
-        return ui().swatchView->mapToGlobal(
-            inDrawingArea(ui().swatchView, pickers::SwatchGrid::areaRect(number).center()));
+        return ui().swatchView->mapToGlobal(swatchMiddle(ui().swatchView, number));
     }
     pickers::Loupe* loupe() const;
     QString loupeCode() const;
@@ -93,9 +92,7 @@ void TestEyedropperWiring::theShortcutPicksWhereThePointerIs() {
     if (lowerCase)
         QTest::mouseClick(ui().lowerCaseButton, Qt::LeftButton);
     const QPoint pointer = swatchOnScreen(swatch);
-    const int colour = valueOfRgb(
-        shownAt(ui().swatchView,
-                inDrawingArea(ui().swatchView, pickers::SwatchGrid::areaRect(swatch).center())));
+    const int colour = valueOfRgb(shownAt(ui().swatchView, swatchMiddle(ui().swatchView, swatch)));
     QCursor::setPos(pointer);
     QTRY_COMPARE(QCursor::pos(), pointer);
     const int before = mainWindow().shownColor().value;
