@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AboutLink.h"
 #include "about/AboutSettings.h"
 #include "support/Ink.h"
 #include "support/WindowDriving.h"
@@ -64,9 +65,6 @@ inline bool sameToAPixel(const QRect& a, const QRect& b) {
     return qAbs(a.left() - b.left()) <= 1 && qAbs(a.top() - b.top()) <= 1 &&
            qAbs(a.right() - b.right()) <= 1 && qAbs(a.bottom() - b.bottom()) <= 1;
 }
-
-// The two links, in the order of their sentences.
-enum class Link { Mail, HomePage };
 
 inline QLabel* sentencesOf(QWidget* aboutWindow) {
     return aboutWindow->findChild<QLabel*>(QStringLiteral("linkSentences"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "about/AboutLink.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -11,7 +13,7 @@
 namespace reliability {
 
 enum class View { Swatches, List, Palette };
-enum class Link { Mail, HomePage };
+using aboutdriving::Link;
 enum class ForeignContent { Text, Image, Nothing };
 
 // A key on a track bar (0 red, 1 green, 2 blue): an arrow, a page key, Home or End.

@@ -170,8 +170,7 @@ struct WindowDriver::Performer {
 
     Observation operator()(const LinkClick& a) const {
         if (QWidget* about = aboutWindow())
-            aboutdriving::clickLink(about, a.link == Link::Mail ? aboutdriving::Link::Mail
-                                                                : aboutdriving::Link::HomePage);
+            aboutdriving::clickLink(about, a.link);
         return {};
     }
 
