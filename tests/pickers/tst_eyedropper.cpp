@@ -40,6 +40,11 @@ color::ColorValue tellsWhere(QPoint device) {
                           color::ColorLevel(64 + 16 * (device.x() >> 8) + 4 * (device.y() >> 8)));
 }
 
+// The hex code of what the screen shows at a device pixel, as the loupe writes it.
+QString codeAt(QPoint device, color::LetterCase letterCase = color::LetterCase::Upper) {
+    return QString::fromStdString(color::hexCode(tellsWhere(device), letterCase));
+}
+
 // The screen that the eyedropper reads in this test: the device pixels around a point, as the
 // platform's reader gives them, from a pattern the test chooses; transparent beyond the edges.
 struct StandInScreen {
@@ -347,9 +352,8 @@ void TestEyedropper::theLoupeShowsThePixelsAroundTheHotSpot() {
             }
         }
     }
-    const auto* code = shown->findChild<QLabel*>(QStringLiteral("loupeCode"));
-    QVERIFY(code != nullptr);
-    QCOMPARE(code->text(), QString::fromStdString(color::hexCode(tellsWhere(middle), letterCase)));
+    QVERIFY(shown->findChild<QLabel*>(QStringLiteral("loupeCode")) != nullptr);
+    QCOMPARE(loupeCode(), codeAt(middle, letterCase));
 
     // The framed pixel is the one a pick takes.
     if (dragging)
@@ -493,7 +497,6 @@ void TestEyedropper::keysAimByDevicePixelsAndPick() {
     const QPoint start = devicePixelOf(from) + (nearTheTop ? QPoint(0, 2) : QPoint());
     m_pointerMoves.clear();
     Loupe* shown = loupe();
-    const auto* code = shown->findChild<QLabel*>(QStringLiteral("loupeCode"));
     QPoint expected = start;
     for (int key : keys) {
         const auto modifiers = Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask));
@@ -516,8 +519,7 @@ void TestEyedropper::keysAimByDevicePixelsAndPick() {
         // The pointer goes onto the device pixel, and the loupe follows.
         QVERIFY(!m_pointerMoves.empty());
         QCOMPARE(devicePixelOf(m_pointerMoves.back()), expected);
-        QCOMPARE(code->text(), QString::fromStdString(
-                                   color::hexCode(tellsWhere(expected), color::LetterCase::Upper)));
+        QCOMPARE(loupeCode(), codeAt(expected));
     }
     QCOMPARE(expected, start + moved);
     QCOMPARE(m_picked->size(), 1);
@@ -540,8 +542,7 @@ void TestEyedropper::theShortcutAimsFromThePointer() {
     QCOMPARE(QWidget::keyboardGrabber(), m_strip);
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
     QVERIFY(loupe() != nullptr && loupe()->isVisible());
-    QCOMPARE(loupeCode(), QString::fromStdString(color::hexCode(tellsWhere(devicePixelOf(pointer)),
-                                                                color::LetterCase::Upper)));
+    QCOMPARE(loupeCode(), codeAt(devicePixelOf(pointer)));
 
     m_eyedropper->start();
     QVERIFY(m_eyedropper->isPicking());
@@ -563,18 +564,15 @@ void TestEyedropper::movesOfTheKeysToldBackLateTakeNothingBack() {
     QTest::keyClick(m_strip, Qt::Key_Right);
     QCOMPARE(m_pointerMoves.size(), std::size_t(2));
     pointerMovedTo(devicePixelOf(m_pointerMoves[0]));
-    const auto codeOf = [](QPoint device) {
-        return QString::fromStdString(color::hexCode(tellsWhere(device), color::LetterCase::Upper));
-    };
-    QCOMPARE(loupeCode(), codeOf(start + QPoint(2, 0)));
+    QCOMPARE(loupeCode(), codeAt(start + QPoint(2, 0)));
     QTest::keyClick(m_strip, Qt::Key_Right);
     pointerMovedTo(devicePixelOf(m_pointerMoves[1]));
     pointerMovedTo(devicePixelOf(m_pointerMoves[2]));
-    QCOMPARE(loupeCode(), codeOf(start + QPoint(3, 0)));
+    QCOMPARE(loupeCode(), codeAt(start + QPoint(3, 0)));
 
     const QPoint moved = m_window->mapToGlobal(outside());
     moveTo(m_window.get(), outside());
-    QCOMPARE(loupeCode(), codeOf(devicePixelOf(moved)));
+    QCOMPARE(loupeCode(), codeAt(devicePixelOf(moved)));
     QTest::keyClick(m_strip, Qt::Key_Return);
     QCOMPARE(m_picked->size(), 1);
     QCOMPARE(pickedValue(), tellsWhere(devicePixelOf(moved)));
