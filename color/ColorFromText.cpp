@@ -134,13 +134,6 @@ std::optional<ColorValue> fromDecimal(std::string_view digits) {
     return number;
 }
 
-bool carriesName(std::string_view tableName, std::string_view name) {
-    if (tableName == name)
-        return true;
-    const CarriedNames names = splitJoinedName(tableName);
-    return names.first == name || (!names.second.empty() && names.second == name);
-}
-
 std::optional<ColorValue> fromName(std::string_view name) {
     for (const NamedColor& named : ColorNameTable)
         if (carriesName(named.name, name))

@@ -175,11 +175,9 @@ constexpr bool joinedHalvesAreTheirOwn() {
         for (const std::string_view half : {halves.first, halves.second}) {
             if (half.empty() || half.find(' ') != std::string_view::npos)
                 return false;
-            for (const NamedColor& other : ColorNameTable) {
-                const CarriedNames names = splitJoinedName(other.name);
-                if (&other != &joined && (names.first == half || names.second == half))
+            for (const NamedColor& other : ColorNameTable)
+                if (&other != &joined && carriesName(other.name, half))
                     return false;
-            }
         }
     }
     return true;

@@ -23,6 +23,14 @@ constexpr CarriedNames splitJoinedName(std::string_view name) {
     return {name.substr(0, cut), name.substr(cut + kNameJoiner.size())};
 }
 
+// Whether a name of the table carries the name: as itself, or as a half of a joined name.
+constexpr bool carriesName(std::string_view tableName, std::string_view name) {
+    if (tableName == name)
+        return true;
+    const CarriedNames names = splitJoinedName(tableName);
+    return names.first == name || (!names.second.empty() && names.second == name);
+}
+
 static_assert(splitJoinedName("cyan или aqua") == CarriedNames{"cyan", "aqua"});
 static_assert(splitJoinedName("mediumpurple") == CarriedNames{"mediumpurple", {}});
 
