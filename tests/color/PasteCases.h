@@ -3,6 +3,7 @@
 #include "color/ColorValue.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // The texts the paste is tested with, each named after the fault it would catch: read by the
@@ -32,6 +33,12 @@ struct LongText {
     std::size_t count;
     char fill;
     std::string_view middle;
+
+    // Half the fill, the middle, the other half.
+    std::string text() const {
+        const std::string half(count / 2, fill);
+        return half + std::string(middle) + half;
+    }
 };
 
 inline constexpr color::ColorValue kMediumPurple = compose(0x93, 0x70, 0xD8);

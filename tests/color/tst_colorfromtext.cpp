@@ -138,10 +138,8 @@ void TestColorFromText::refusedTexts_data() {
 
     for (const paste_cases::Refused& refused : paste_cases::kRefused)
         QTest::newRow(refused.row) << bytes(refused.text);
-    for (const paste_cases::LongText& text : paste_cases::kLongTexts) {
-        const QByteArray fill(qsizetype(text.count / 2), text.fill);
-        QTest::newRow(text.row) << fill + bytes(text.middle) + fill;
-    }
+    for (const paste_cases::LongText& text : paste_cases::kLongTexts)
+        QTest::newRow(text.row) << bytes(text.text());
 }
 
 void TestColorFromText::refusedTexts() {

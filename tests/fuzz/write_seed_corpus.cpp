@@ -39,11 +39,8 @@ int main(int argc, char* argv[]) {
         written &= write(folder / numbered("translucent", ++count), translucent.text);
     for (const paste_cases::Refused& refused : paste_cases::kRefused)
         written &= write(folder / numbered("refused", ++count), refused.text);
-    for (const paste_cases::LongText& text : paste_cases::kLongTexts) {
-        const std::string fill(text.count / 2, text.fill);
-        written &=
-            write(folder / numbered("long", ++count), fill + std::string(text.middle) + fill);
-    }
+    for (const paste_cases::LongText& text : paste_cases::kLongTexts)
+        written &= write(folder / numbered("long", ++count), text.text());
     if (!written) {
         std::fprintf(stderr, "%s: could not write the seeds into %s\n", argv[0], argv[1]);
         return 1;
