@@ -2,6 +2,7 @@
 
 #include "color/ColorForms.h"
 #include "color/ColorNameTable.h"
+#include "color/Hsl.h"
 
 #include <algorithm>
 #include <random>
@@ -24,17 +25,17 @@ std::vector<std::string> otherForms(color::ColorValue value) {
     const int green = color::greenOf(value);
     const int blue = color::blueOf(value);
     const std::string levels = number(red) + " " + number(green) + " " + number(blue);
-    const std::string hsl = color::colorInForm(color::ColorForm::CssHsl, value,
-                                               color::LetterCase::Upper); // "hsl(h, s%, l%)"
-    const std::string hslArguments = hsl.substr(4, hsl.size() - 5);       // "h, s%, l%"
-    const std::string hue = hslArguments.substr(0, hslArguments.find(','));
+    const color::WholeHsl hsl = color::wholeHslOf(value);
+    const std::string hue = number(hsl.hue);
+    const std::string percents =
+        ", " + number(hsl.saturation) + "%, " + number(hsl.lightness) + "%";
     return {
         "rgb(" + levels + " / 1)",
         "rgba(" + number(red) + ", " + number(green) + ", " + number(blue) + ", 1)",
         "rgb(" + tenthsOfAPercent(red) + " " + tenthsOfAPercent(green) + " " +
             tenthsOfAPercent(blue) + ")",
-        "hsl(" + hue + "deg" + hslArguments.substr(hue.size()) + ")",
-        "hsla(" + hslArguments + ", 100%)",
+        "hsl(" + hue + "deg" + percents + ")",
+        "hsla(" + hue + percents + ", 100%)",
         color::colorInForm(color::ColorForm::HexCode, value, color::LetterCase::Upper) + "FF",
         "&H" + color::colorInForm(color::ColorForm::VbHex, value, color::LetterCase::Upper)
                    .substr(2, 8),
