@@ -8,6 +8,7 @@
 #include "color/NearestNamedColor.h"
 #include "common/ResultRow.h"
 #include "common/Rounds.h"
+#include "common/TurnStep.h"
 
 #include <cstdio>
 #include <cstring>
@@ -20,29 +21,6 @@ namespace {
 constexpr double kMicrosecondsPerSecond = 1e6;
 constexpr double kPasteGoalUs = 2;
 constexpr double kNearestGoalUs = 20;
-
-// Takes the items in turn, one a call, and keeps a sum of what it found so that the compiler
-// cannot drop the work.
-template <typename Item, typename Work>
-class TurnStep {
-public:
-    TurnStep(const std::vector<Item>& items, Work work)
-        : m_items(items)
-        , m_work(work) {}
-
-    void operator()() {
-        m_sum += m_work(m_items[m_next]);
-        m_next = m_next + 1 == m_items.size() ? 0 : m_next + 1;
-    }
-
-    long long sum() const { return m_sum; }
-
-private:
-    const std::vector<Item>& m_items;
-    Work m_work;
-    std::size_t m_next = 0;
-    long long m_sum = 0;
-};
 
 // Colours spread over the whole range, with a fixed seed.
 std::vector<color::ColorValue> nearestQueries() {
@@ -90,8 +68,9 @@ int main(int argc, char* argv[]) {
     if (rgbTexts.empty())
         return fail("the mix holds no rgb() text");
 
-    TurnStep paste(mix, [](const std::string& text) { return color::colorFromText(text).value; });
-    TurnStep scan(rgbTexts, [](const std::string& text) {
+    bench::TurnStep paste(mix,
+                          [](const std::string& text) { return color::colorFromText(text).value; });
+    bench::TurnStep scan(rgbTexts, [](const std::string& text) {
         int red = 0;
         int green = 0;
         int blue = 0;
@@ -105,10 +84,10 @@ int main(int argc, char* argv[]) {
 
     const std::vector<color::ColorValue> queries = nearestQueries();
     const NearestByCie76 cie76;
-    TurnStep nearest(queries, [](color::ColorValue value) {
+    bench::TurnStep nearest(queries, [](color::ColorValue value) {
         return static_cast<long long>(color::nearestNamedColor(value).named->value);
     });
-    TurnStep straight(queries, [&cie76](color::ColorValue value) {
+    bench::TurnStep straight(queries, [&cie76](color::ColorValue value) {
         return static_cast<long long>(cie76.nearest(value).value);
     });
     const bench::Comparison nearestTimes = bench::compareInRounds(nearestPlan, nearest, straight);

@@ -4,6 +4,7 @@
 #include "LookupReferences.h"
 #include "common/ResultRow.h"
 #include "common/Rounds.h"
+#include "common/TurnStep.h"
 
 #include <cstring>
 #include <string>
@@ -12,29 +13,14 @@ namespace {
 
 constexpr double kNanosecondsPerSecond = 1e9;
 
-// Asks one question per call, taking the queries in turn, and keeps a sum of what it found so
-// that the compiler cannot drop the lookups.
+// One lookup a call, the queries in turn; the work kept is the length of each name found.
 template <typename Lookup>
-class QueryStep {
-public:
-    QueryStep(const std::vector<color::ColorValue>& queries, Lookup lookup)
-        : m_queries(queries)
-        , m_lookup(lookup) {}
-
-    void operator()() {
-        const color::NamedColor* named = m_lookup(m_queries[m_next]);
-        m_found += named == nullptr ? 0 : named->name.size();
-        m_next = m_next + 1 == m_queries.size() ? 0 : m_next + 1;
-    }
-
-    std::size_t found() const { return m_found; }
-
-private:
-    const std::vector<color::ColorValue>& m_queries;
-    Lookup m_lookup;
-    std::size_t m_next = 0;
-    std::size_t m_found = 0;
-};
+auto lookupStep(const std::vector<color::ColorValue>& queries, Lookup lookup) {
+    return bench::TurnStep(queries, [lookup](color::ColorValue value) {
+        const color::NamedColor* named = lookup(value);
+        return named == nullptr ? 0 : static_cast<long long>(named->name.size());
+    });
+}
 
 bench::ResultRow rowAgainst(const std::string& reference, const bench::Comparison& times,
                             int calls) {
@@ -64,14 +50,16 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    QueryStep table(queries, [](color::ColorValue value) { return color::findNamedColor(value); });
-    QueryStep scan(queries,
-                   [](color::ColorValue value) { return lookup_references::linearScan(value); });
-    QueryStep map(queries, [&hashed](color::ColorValue value) { return hashed.find(value); });
+    auto table =
+        lookupStep(queries, [](color::ColorValue value) { return color::findNamedColor(value); });
+    auto scan = lookupStep(
+        queries, [](color::ColorValue value) { return lookup_references::linearScan(value); });
+    auto map =
+        lookupStep(queries, [&hashed](color::ColorValue value) { return hashed.find(value); });
 
     const bench::Comparison againstScan = bench::compareInRounds(plan, table, scan);
     const bench::Comparison againstMap = bench::compareInRounds(plan, table, map);
-    if (table.found() == 0 || scan.found() == 0 || map.found() == 0) {
+    if (table.sum() == 0 || scan.sum() == 0 || map.sum() == 0) {
         std::fprintf(stderr, "tonarik_bench_lookup: no lookup found a name\n");
         return 1;
     }
