@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr double kMicrosecondsPerSecond = 1e6;
 constexpr double kPasteGoalUs = 2;
 constexpr double kNearestGoalUs = 20;
 
@@ -36,14 +35,7 @@ std::vector<color::ColorValue> nearestQueries() {
 
 bench::ResultRow row(const std::string& figure, const std::string& reference,
                      const bench::Comparison& times, double goalUs) {
-    const double us = times.subject * kMicrosecondsPerSecond;
-    return {figure,
-            bench::withUnit(us, 2, "us"),
-            reference,
-            bench::withUnit(times.reference * kMicrosecondsPerSecond, 2, "us"),
-            times.ratio(),
-            "<= " + bench::withUnit(goalUs, 0, "us"),
-            bench::verdictOf(us <= goalUs)};
+    return bench::microsecondRow(figure, reference, times, 2, goalUs);
 }
 
 int fail(const char* what) {

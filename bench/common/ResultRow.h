@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Rounds.h"
+
 #include <cstdio>
 #include <string>
+#include <utility>
 
 // One line of the benchmark table: a figure, the reference measured beside it in the same run,
 // their ratio, and the goal where there is one. Rows go to standard output as tab-separated
@@ -29,6 +32,23 @@ inline std::string withUnit(double value, int decimals, const char* unit) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f %s", decimals, value, unit);
     return text;
+}
+
+inline constexpr double kMicrosecondsPerSecond = 1e6;
+
+// The row of a step timed against its reference, both in microseconds with the decimals given;
+// a goal of 0 is none.
+inline ResultRow microsecondRow(std::string figure, std::string reference, const Comparison& times,
+                                int decimals, double goalUs = 0) {
+    const double us = times.subject * kMicrosecondsPerSecond;
+    const bool hasGoal = goalUs > 0;
+    return {std::move(figure),
+            withUnit(us, decimals, "us"),
+            std::move(reference),
+            withUnit(times.reference * kMicrosecondsPerSecond, decimals, "us"),
+            times.ratio(),
+            hasGoal ? "<= " + withUnit(goalUs, 0, "us") : std::string(),
+            hasGoal ? verdictOf(us <= goalUs) : Verdict::NoGoal};
 }
 
 inline void print(const ResultRow& row) {

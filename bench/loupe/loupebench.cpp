@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr double kMicrosecondsPerSecond = 1e6;
 // A 60 Hz pointer moves every 16.7 ms; the loupe keeps up with it well within that.
 constexpr double kGoalUs = 2000;
 
@@ -134,11 +133,9 @@ int main(int argc, char* argv[]) {
 
     char scale[16];
     std::snprintf(scale, sizeof scale, "%g", screen->devicePixelRatio());
-    const double us = times.subject * kMicrosecondsPerSecond;
-    bench::print({"Loupe refresh per pointer move, scale " + std::string(scale) + " (" +
-                      std::to_string(plan.totalSteps()) + " moves)",
-                  bench::withUnit(us, 1, "us"), "QScreen::grabWindow of the same region",
-                  bench::withUnit(times.reference * kMicrosecondsPerSecond, 1, "us"), times.ratio(),
-                  "<= " + bench::withUnit(kGoalUs, 0, "us"), bench::verdictOf(us <= kGoalUs)});
+    bench::print(
+        bench::microsecondRow("Loupe refresh per pointer move, scale " + std::string(scale) + " (" +
+                                  std::to_string(plan.totalSteps()) + " moves)",
+                              "QScreen::grabWindow of the same region", times, 1, kGoalUs));
     return 0;
 }

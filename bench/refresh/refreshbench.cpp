@@ -7,9 +7,9 @@
 #include "Painting.h"
 #include "ReferenceWindows.h"
 #include "UserSteps.h"
-#include "driving/WindowMouse.h"
 #include "common/ResultRow.h"
 #include "common/Rounds.h"
+#include "driving/WindowMouse.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr double kMicrosecondsPerSecond = 1e6;
 constexpr double kReadoutsGoalUs = 20;
 constexpr double kPaintedGoalUs = 1000;
 // Steps taken, before timing, to see that a painted step paints.
@@ -91,13 +90,9 @@ void measure(const bench::RoundPlan& plan, const Figure& figure, Step& step, Ref
     if (!followed())
         fail(figure.what, "the readouts did not follow the steps");
 
-    const double us = times.subject * kMicrosecondsPerSecond;
-    const bool hasGoal = figure.goalUs > 0;
-    bench::print({figure.what + " (" + std::to_string(plan.totalSteps()) + " steps)",
-                  bench::withUnit(us, 1, "us"), figure.reference,
-                  bench::withUnit(times.reference * kMicrosecondsPerSecond, 1, "us"), times.ratio(),
-                  hasGoal ? "<= " + bench::withUnit(figure.goalUs, 0, "us") : std::string(),
-                  hasGoal ? bench::verdictOf(us <= figure.goalUs) : bench::Verdict::NoGoal});
+    bench::print(
+        bench::microsecondRow(figure.what + " (" + std::to_string(plan.totalSteps()) + " steps)",
+                              figure.reference, times, 1, figure.goalUs));
 }
 
 // Every figure of one pick: without painting, against a bare click on the blank window, and
