@@ -58,14 +58,13 @@ bool BusProcess::stop(bool kill) {
 
 StandInProcess::StandInProcess(QString program, QString busName, QString path,
                                QString controlInterface)
-    : BusProcess(std::move(program), busName)
-    , m_busName(std::move(busName))
+    : BusProcess(std::move(program), std::move(busName))
     , m_path(std::move(path))
     , m_controlInterface(std::move(controlInterface)) {}
 
 QDBusMessage StandInProcess::control(const QString& method, const QList<QVariant>& arguments) {
     QDBusMessage call =
-        QDBusMessage::createMethodCall(m_busName, m_path, m_controlInterface, method);
+        QDBusMessage::createMethodCall(busName(), m_path, m_controlInterface, method);
     call.setArguments(arguments);
     return QDBusConnection::sessionBus().call(call, QDBus::Block, kPatience);
 }

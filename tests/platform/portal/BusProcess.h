@@ -29,6 +29,7 @@ public:
     // Ends the program, as a crash would with kill, and waits until its name has left the bus.
     bool stop(bool kill = false);
     bool isOnBus() const;
+    const QString& busName() const { return m_busName; }
 
 private:
     QString m_program;
@@ -51,7 +52,6 @@ public:
     QStringList closedPaths();
 
 private:
-    QString m_busName;
     QString m_path;
     QString m_controlInterface;
 };
