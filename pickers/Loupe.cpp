@@ -24,6 +24,19 @@ QColor contrastingWith(QRgb pixel) {
     return qGray(pixel) > 127 ? Qt::black : Qt::white;
 }
 
+// The loupe's place for a hot spot, given its size and the screen's geometry: below and right of
+// the pointer, or above or left of it where the screen ends.
+QRect placeFor(QPointF hotSpot, QSize size, const QRect& screen) {
+    const QPoint spot(qFloor(hotSpot.x()), qFloor(hotSpot.y()));
+    const int offset = Loupe::kOffset;
+    QPoint corner = spot + QPoint(offset, offset);
+    if (corner.x() + size.width() > screen.x() + screen.width())
+        corner.setX(spot.x() - offset - size.width());
+    if (corner.y() + size.height() > screen.y() + screen.height())
+        corner.setY(spot.y() - offset - size.height());
+    return QRect(corner, size);
+}
+
 } // namespace
 
 Loupe::Loupe()
@@ -56,16 +69,6 @@ Loupe::Loupe()
 
 QRect Loupe::cellRect(int column, int row) {
     return QRect(kBorder + column * kCellSize, kBorder + row * kCellSize, kCellSize, kCellSize);
-}
-
-QRect Loupe::placeFor(QPointF hotSpot, QSize size, const QRect& screen) {
-    const QPoint spot(qFloor(hotSpot.x()), qFloor(hotSpot.y()));
-    QPoint corner = spot + QPoint(kOffset, kOffset);
-    if (corner.x() + size.width() > screen.x() + screen.width())
-        corner.setX(spot.x() - kOffset - size.width());
-    if (corner.y() + size.height() > screen.y() + screen.height())
-        corner.setY(spot.y() - kOffset - size.height());
-    return QRect(corner, size);
 }
 
 void Loupe::follow(QPointF hotSpot) {

@@ -41,8 +41,6 @@ public:
     // Where the screen pixel of a column and a row of the picture shows, in the loupe's own
     // logical coordinates; the middle one, the hot spot's, is at kReach, kReach.
     static QRect cellRect(int column, int row);
-    // The loupe's place for a hot spot, given its size and the screen's geometry.
-    static QRect placeFor(QPointF hotSpot, QSize size, const QRect& screen);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
