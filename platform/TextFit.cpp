@@ -1,7 +1,6 @@
 #include "TextFit.h"
 
 #include <QAbstractButton>
-#include <QEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -16,7 +15,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <optional>
 
 namespace platform {
 
@@ -84,31 +82,6 @@ void give(const QList<QWidget*>& controls, const QFont& font) {
             control->setFont(font);
 }
 
-// Runs the task when the event loop comes back after the control is first painted: once the
-// window it stands in is on screen.
-void afterFirstPaint(QWidget* control, std::function<void()> task) {
-    class FirstPaint : public QObject {
-    public:
-        FirstPaint(QWidget* control, std::function<void()> task)
-            : QObject(control)
-            , m_task(std::move(task)) {}
-
-    protected:
-        bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::Paint) {
-                watched->removeEventFilter(this);
-                QMetaObject::invokeMethod(watched, std::move(m_task), Qt::QueuedConnection);
-                deleteLater();
-            }
-            return false;
-        }
-
-    private:
-        std::function<void()> m_task;
-    };
-    control->installEventFilter(new FirstPaint(control, std::move(task)));
-}
-
 } // namespace
 
 QFont designFont(const QFont& desktopFont) {
@@ -155,27 +128,16 @@ void shrinkToFit(QWidget* control, const std::function<bool(const QFont&)>& fits
     shrinkTogether({control}, [fits](const QWidget*, const QFont& font) { return fits(font); });
 }
 
-void shrinkToFitOnceShown(QWidget* control, const std::function<bool(const QFont&)>& fits) {
+void shrinkToFitByFace(QWidget* control, const std::function<bool(const QFont&)>& fits) {
     const QFont start = inPoints(control->font());
     const QFont floor = atFloor(start);
-    std::optional<QFont> unsettled;
-    const QFont fitted = shrunkToFit(start, [&](const QFont& font) {
-        if (font.pointSizeF() < start.pointSizeF() && drawAlike(font, floor)) {
-            // Every size from here down draws in the face of the smallest, so each text measures
-            // there as it does at this size: this size is the one if its texts fit, and the
-            // smallest if not, and the two look the same. The control takes this size now and
-            // settles between the two once it is on screen.
-            unsettled = font;
-            return true;
-        }
-        return fits(font);
-    });
-    give({control}, fitted);
-    if (unsettled)
-        afterFirstPaint(control, [control, fits, font = *unsettled, floor] {
-            if (!fits(font))
-                give({control}, floor);
-        });
+    give({control}, shrunkToFit(start, [&](const QFont& font) {
+             // Where a size draws in the face of the smallest, so does every size below it, and
+             // each text measures the same at all of them: this size is the one if its texts fit,
+             // and looks the same as the smallest if they do not. There is nothing to measure.
+             return (font.pointSizeF() < start.pointSizeF() && drawAlike(font, floor)) ||
+                    fits(font);
+         }));
 }
 
 void shrinkTogether(const QList<QWidget*>& controls,

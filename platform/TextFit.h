@@ -44,10 +44,10 @@ bool captionFits(const QAbstractButton* button, const QFont& font);
 void shrinkToFit(QWidget* control, const std::function<bool(const QFont&)>& fits);
 
 // The same for a control whose fits() measures many texts. Where a size draws in the same face
-// as the smallest, which fits() cannot tell apart, the control takes it at once, and fits() is
-// asked about it once the control has been painted: it keeps a copy of fits(), which must hold
-// what it needs by value.
-void shrinkToFitOnceShown(QWidget* control, const std::function<bool(const QFont&)>& fits);
+// as the smallest, every text measures the same at each size from there down, so the control
+// takes that size without asking fits(): it is the one if the texts fit there, and draws as the
+// one if they do not.
+void shrinkToFitByFace(QWidget* control, const std::function<bool(const QFont&)>& fits);
 
 // The same for controls side by side that do the same job, so that they keep one size: the
 // largest font, from the first one's down, with which each of them fits.

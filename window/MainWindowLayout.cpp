@@ -177,8 +177,7 @@ void fitTexts(const MainWindowControls& ui) {
     const auto nameShowsWhole = [box = ui.nameBox](const QString& name, const QFont& font) {
         return box->showsWhole(name, font);
     };
-    platform::shrinkToFitOnceShown(ui.nameBox,
-                                   platform::everyTextFits(namesShown(), nameShowsWhole));
+    platform::shrinkToFitByFace(ui.nameBox, platform::everyTextFits(namesShown(), nameShowsWhole));
 }
 
 pickers::NamedColorList* buildNameList(const MainWindowControls& ui) {

@@ -102,48 +102,53 @@ void TestTextFit::smallestSizeIsTakenWithoutAsking() {
 }
 
 void TestTextFit::controlShowsItsFittedFaceFromTheFirstFrame_data() {
-    QTest::addColumn<bool>("onceShown"); // whether the control may settle once on screen
+    QTest::addColumn<bool>("byFace");    // whether the control stops measuring at the smallest face
     QTest::addColumn<qreal>("fitsFrom"); // the largest design size at which the texts fit, if any
+    QTest::addColumn<qreal>("drawsAs");  // the design size whose face the control shows
     QTest::addColumn<qreal>("taken");
 
-    for (const bool onceShown : {false, true}) {
-        const char* settles = onceShown ? "settling once shown" : "settling at once";
-        QTest::addRow("%s, fits at the design size", settles) << onceShown << 8.0 << 8.0;
-        QTest::addRow("%s, fits a half point down", settles) << onceShown << 7.5 << 7.5;
-        // Here the sizes draw in the smallest size's face, a fraction of a pixel apart.
-        QTest::addRow("%s, fits a point down", settles) << onceShown << 7.0 << 7.0;
-        QTest::addRow("%s, fits at no size", settles)
-            << onceShown << 0.0 << platform::kLegiblePointSize;
+    for (const bool byFace : {false, true}) {
+        const char* how = byFace ? "by face" : "by every size";
+        QTest::addRow("%s, fits at the design size", how) << byFace << 8.0 << 8.0 << 8.0;
+        QTest::addRow("%s, fits a half point down", how) << byFace << 7.5 << 7.5 << 7.5;
+        // From here down the sizes draw in the smallest size's face, a fraction of a pixel apart.
+        QTest::addRow("%s, fits a point down", how) << byFace << 7.0 << 7.0 << 7.0;
+        QTest::addRow("%s, fits at no size", how) << byFace << 0.0 << platform::kLegiblePointSize
+                                                  << (byFace ? 7.0 : platform::kLegiblePointSize);
     }
 }
 
 void TestTextFit::controlShowsItsFittedFaceFromTheFirstFrame() {
-    QFETCH(bool, onceShown);
+    QFETCH(bool, byFace);
     QFETCH(qreal, fitsFrom);
+    QFETCH(qreal, drawsAs);
     QFETCH(qreal, taken);
+    const QFont smallest = atDesignSize(platform::kLegiblePointSize);
+    QVERIFY2(QRawFont::fromFont(atDesignSize(7.0)) == QRawFont::fromFont(smallest),
+             "7 and 6.5 points no longer draw in one face here; the rows need other sizes");
 
     QWidget control;
     control.resize(200, 40);
     control.setFont(atDesignSize(platform::kDesignPointSize));
-    const auto fits = [fitsFrom](const QFont& font) {
+    std::set<qreal> askedInTheSmallestFace;
+    const auto fits = [&](const QFont& font) {
+        if (QRawFont::fromFont(font) == QRawFont::fromFont(smallest))
+            askedInTheSmallestFace.insert(designSizeOf(font));
         return designSizeOf(font) <= fitsFrom;
     };
-    if (onceShown)
-        platform::shrinkToFitOnceShown(&control, fits);
+    if (byFace)
+        platform::shrinkToFitByFace(&control, fits);
     else
         platform::shrinkToFit(&control, fits);
-    const QFont expected = atDesignSize(taken);
-    // Before it is ever painted, the control has a size that draws as the one it ends with, and
-    // the very size where it settles at once.
-    QCOMPARE(QRawFont::fromFont(control.font()), QRawFont::fromFont(expected));
-    if (!onceShown)
-        QCOMPARE(inDesignPoints(control.font()), taken);
 
-    control.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&control));
-    // Painted, the control settles when the event loop comes back.
-    QCoreApplication::processEvents();
+    // The face the control is given is the one of the largest size at which its texts fit, and
+    // the smallest's where none do, before it is ever shown.
+    QCOMPARE(QRawFont::fromFont(control.font()), QRawFont::fromFont(atDesignSize(drawsAs)));
     QCOMPARE(inDesignPoints(control.font()), taken);
+    // By face, nothing is measured in the smallest size's face, where every text measures the
+    // same at each size; by every size, 7 points is asked about before the floor is taken.
+    const bool askedAtSeven = !byFace && fitsFrom <= 7.0;
+    QCOMPARE(askedInTheSmallestFace, askedAtSeven ? std::set<qreal>{7.0} : std::set<qreal>{});
 }
 
 QTEST_MAIN(TestTextFit)

@@ -165,8 +165,8 @@ private slots:
     void aboutBoxShowsWhole();
     void aboutLinksRead_data();
     void aboutLinksRead();
-    void nameBoxTakesTheLargestSizeEveryNameFits_data();
-    void nameBoxTakesTheLargestSizeEveryNameFits();
+    void nameBoxShowsTheFaceOfTheLargestSizeEveryNameFits_data();
+    void nameBoxShowsTheFaceOfTheLargestSizeEveryNameFits();
     void windowKeepsItsSize_data();
     void windowKeepsItsSize();
     void levelBoxesReadOnADarkTheme();
@@ -399,17 +399,17 @@ void TestLegibility::aboutLinksRead() {
     }
 }
 
-void TestLegibility::nameBoxTakesTheLargestSizeEveryNameFits_data() {
+void TestLegibility::nameBoxShowsTheFaceOfTheLargestSizeEveryNameFits_data() {
     QTest::addColumn<QString>("font");
     for (const std::span<const DesktopFont> fonts : kEveryFont)
         for (const DesktopFont& desktop : fonts)
             QTest::addRow("%s", qPrintable(nameOf(desktop))) << nameOf(desktop);
 }
 
-// The box takes the largest size, from the design size down by half points, at which every name
-// it may show shows whole in it, and the floor where none does; a window shows that size's face
-// from its first frame.
-void TestLegibility::nameBoxTakesTheLargestSizeEveryNameFits() {
+// The box shows the face of the largest size, from the design size down by half points, at which
+// every name it may show shows whole in it, and the floor's where none does, from the window's
+// first frame.
+void TestLegibility::nameBoxShowsTheFaceOfTheLargestSizeEveryNameFits() {
     QFETCH(QString, font);
 
     output::ReadoutBox* box = windowWith(font).controls().nameBox;
@@ -426,9 +426,6 @@ void TestLegibility::nameBoxTakesTheLargestSizeEveryNameFits() {
         largest.setPointSizeF(largest.pointSizeF() - inPointsHere(platform::kShrinkStep));
 
     QCOMPARE(QRawFont::fromFont(box->font()), QRawFont::fromFont(largest));
-    // The window has been painted: the box settles when the event loop comes back.
-    QCoreApplication::processEvents();
-    QCOMPARE(box->font().pointSizeF(), largest.pointSizeF());
 }
 
 void TestLegibility::windowKeepsItsSize_data() {
