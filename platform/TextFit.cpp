@@ -76,12 +76,6 @@ bool drawAlike(const QFont& a, const QFont& b) {
     return QRawFont::fromFont(a) == QRawFont::fromFont(b);
 }
 
-void give(const QList<QWidget*>& controls, const QFont& font) {
-    for (QWidget* control : controls)
-        if (font != control->font())
-            control->setFont(font);
-}
-
 } // namespace
 
 QFont designFont(const QFont& desktopFont) {
@@ -125,27 +119,29 @@ bool captionFits(const QAbstractButton* button, const QFont& font) {
 }
 
 void shrinkToFit(QWidget* control, const std::function<bool(const QFont&)>& fits) {
-    shrinkTogether({control}, [fits](const QWidget*, const QFont& font) { return fits(font); });
+    shrinkTogether({control}, [&fits](const QWidget*, const QFont& font) { return fits(font); });
 }
 
 void shrinkToFitByFace(QWidget* control, const std::function<bool(const QFont&)>& fits) {
     const QFont start = inPoints(control->font());
     const QFont floor = atFloor(start);
-    give({control}, shrunkToFit(start, [&](const QFont& font) {
-             // Where a size draws in the face of the smallest, so does every size below it, and
-             // each text measures the same at all of them: this size is the one if its texts fit,
-             // and looks the same as the smallest if they do not. There is nothing to measure.
-             return (font.pointSizeF() < start.pointSizeF() && drawAlike(font, floor)) ||
-                    fits(font);
-         }));
+    shrinkToFit(control, [&](const QFont& font) {
+        // Where a size draws in the face of the smallest, so does every size below it, and each
+        // text measures the same at all of them: this size is the one if its texts fit, and
+        // looks the same as the smallest if they do not. There is nothing to measure.
+        return (font.pointSizeF() < start.pointSizeF() && drawAlike(font, floor)) || fits(font);
+    });
 }
 
 void shrinkTogether(const QList<QWidget*>& controls,
                     const std::function<bool(const QWidget*, const QFont&)>& fits) {
-    give(controls, shrunkToFit(controls.front()->font(), [&](const QFont& font) {
-             return std::all_of(controls.begin(), controls.end(),
-                                [&](const QWidget* control) { return fits(control, font); });
-         }));
+    const QFont fitted = shrunkToFit(controls.front()->font(), [&](const QFont& font) {
+        return std::all_of(controls.begin(), controls.end(),
+                           [&](const QWidget* control) { return fits(control, font); });
+    });
+    for (QWidget* control : controls)
+        if (fitted != control->font())
+            control->setFont(fitted);
 }
 
 } // namespace platform

@@ -150,8 +150,8 @@ QStringList namesShown() {
 // Gives a box the largest font, from its own down, in which the widest text it may show, which
 // depends on the font, shows whole.
 void fitBox(ReadoutBox* box, const std::function<QString(const QFont&)>& widest) {
-    platform::shrinkToFit(
-        box, [box, widest](const QFont& font) { return box->showsWhole(widest(font), font); });
+    platform::shrinkToFit(box,
+                          [&](const QFont& font) { return box->showsWhole(widest(font), font); });
 }
 
 } // namespace
