@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace color {
@@ -23,12 +24,14 @@ constexpr CarriedNames splitJoinedName(std::string_view name) {
     return {name.substr(0, cut), name.substr(cut + kNameJoiner.size())};
 }
 
-// Whether a name of the table carries the name: as itself, or as a half of a joined name.
-constexpr bool carriesName(std::string_view tableName, std::string_view name) {
-    if (tableName == name)
+// Whether a name of the table carries the name: as itself, or as a half of a joined name, each
+// compared with the name by `same`, exactly unless told.
+template <typename Same = std::equal_to<>>
+constexpr bool carriesName(std::string_view tableName, std::string_view name, Same same = {}) {
+    if (same(name, tableName))
         return true;
     const CarriedNames names = splitJoinedName(tableName);
-    return names.first == name || (!names.second.empty() && names.second == name);
+    return same(name, names.first) || (!names.second.empty() && same(name, names.second));
 }
 
 static_assert(splitJoinedName("cyan или aqua") == CarriedNames{"cyan", "aqua"});

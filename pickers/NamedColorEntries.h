@@ -150,6 +150,7 @@ inline constexpr std::array<std::string_view, 138> kEntryTexts{
     "Whitesmoke",
 };
 
+// Whether a text is a name of the table, which is in lower case, whatever the text's capitals.
 constexpr bool equalIgnoringCase(std::string_view text, std::string_view name) {
     if (text.size() != name.size())
         return false;
@@ -162,19 +163,11 @@ constexpr bool equalIgnoringCase(std::string_view text, std::string_view name) {
     return true;
 }
 
-// Whether the text is one of the names a table entry carries: a joined entry such as
-// "cyan или aqua" carries two.
-constexpr bool carriesName(std::string_view tableName, std::string_view text) {
-    const color::CarriedNames names = color::splitJoinedName(tableName);
-    return equalIgnoringCase(text, names.first) ||
-           (!names.second.empty() && equalIgnoringCase(text, names.second));
-}
-
 // The datum of an entry: the value of the table entry that carries the entry's text as a name,
 // or -1 where none does.
 constexpr color::ColorValue datumOf(std::string_view text) {
     for (const color::NamedColor& named : color::ColorNameTable)
-        if (carriesName(named.name, text))
+        if (color::carriesName(named.name, text, equalIgnoringCase))
             return named.value;
     return -1;
 }
