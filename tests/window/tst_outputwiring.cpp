@@ -106,7 +106,7 @@ void TestOutputWiring::everyRoadFollowsLowerCase() {
         clickEntry(ui().nameList, 41); // Dodgerblue
     } else if (road == QLatin1String("palette")) {
         QTest::mouseClick(ui().paletteViewChoice, Qt::LeftButton);
-        clickAt(ui().paletteView, ui().paletteView->contentsRect().topLeft() + QPoint(120, 30));
+        clickAt(ui().paletteView, inDrawingArea(ui().paletteView, QPoint(120, 30)));
     } else {
         QTest::keyClick(ui().blueTrackBar, Qt::Key_End);
     }

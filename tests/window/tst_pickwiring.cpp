@@ -51,7 +51,7 @@ void TestPickWiring::init() {
 }
 
 void TestPickWiring::pressPalette(QPoint pixel) {
-    clickAt(ui().paletteView, ui().paletteView->contentsRect().topLeft() + pixel);
+    clickAt(ui().paletteView, inDrawingArea(ui().paletteView, pixel));
 }
 
 int TestPickWiring::rowOf(const QString& text) const {
