@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "platform/CharacterEncoding.h"
 #include "platform/DisplayGuard.h"
+#include "platform/FontFamily.h"
 #include "platform/SessionBus.h"
 #include "window/MainWindow.h"
 
@@ -48,6 +49,7 @@ int main(int argc, char* argv[]) {
     if (!displayGuard.release())
         return platform::DisplayGuard::kNoDisplayStatus;
     platform::useUtf8CharacterEncoding();
+    platform::nameApplicationFontByItsFamily();
     // Wayland and the desktop find the program's icon and name through its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(TONARIK_APP_ID));
 
