@@ -43,11 +43,14 @@ int main(int argc, char* argv[]) {
     }
 
     platform::keepSessionBusFromAutolaunching();
+    platform::FontConfigurationReadAhead fontConfiguration;
     platform::DisplayGuard displayGuard("tonarik");
     QApplication app(argc, argv);
     startup_marks::mark("QApplication");
     if (!displayGuard.release())
         return platform::DisplayGuard::kNoDisplayStatus;
+    // Read before the locale's character type changes and before the first font is asked for.
+    fontConfiguration.wait();
     platform::useUtf8CharacterEncoding();
     platform::nameApplicationFontByItsFamily();
     // Wayland and the desktop find the program's icon and name through its desktop entry.

@@ -15,4 +15,13 @@ void nameApplicationFontByItsFamily() {
     QGuiApplication::setFont(font);
 }
 
+FontConfigurationReadAhead::~FontConfigurationReadAhead() {
+    wait();
+}
+
+void FontConfigurationReadAhead::wait() {
+    if (m_reading.joinable())
+        m_reading.join();
+}
+
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <thread>
+
 namespace platform {
 
 // Qt's font on a desktop that gives it none, "Sans Serif", is a name for whichever family the
@@ -18,5 +20,23 @@ QString drawnFamily(const QString& family);
 // by the family it is drawn in, so that every text shows in the face it showed in before and Qt
 // goes to that face at once. Fonts the desktop's theme gives some kinds of control stay as given.
 void nameApplicationFontByItsFamily();
+
+// Reads the desktop's font configuration on a thread of its own, from when it is made until it is
+// waited for or goes. Made before the application object, it reads while Qt connects to the
+// display, and the first text then finds the reading done. Where fonts need no configuration
+// read, it does nothing.
+class FontConfigurationReadAhead {
+public:
+    FontConfigurationReadAhead();
+    ~FontConfigurationReadAhead();
+    FontConfigurationReadAhead(const FontConfigurationReadAhead&) = delete;
+    FontConfigurationReadAhead& operator=(const FontConfigurationReadAhead&) = delete;
+
+    // Returns once the configuration is read; called before anything asks for a font.
+    void wait();
+
+private:
+    std::thread m_reading;
+};
 
 } // namespace platform

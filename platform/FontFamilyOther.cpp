@@ -7,4 +7,7 @@ QString drawnFamily(const QString& family) {
     return family;
 }
 
+// Nor do they read a configuration of their own before their first font.
+FontConfigurationReadAhead::FontConfigurationReadAhead() = default;
+
 } // namespace platform
