@@ -41,17 +41,13 @@ run:
 	cmake --build --preset $(PRESET) --target tonarik tonarik_grabwindow
 	scripts/run.sh $(BUILD)
 
+# The workflows of CMakePresets.json, each a configure, a build and a test run.
 test:
 	scripts/install-deps.sh test
-	$(MAKE) --no-print-directory build
-	ctest --preset $(PRESET)
-	cmake --preset asan
-	cmake --build --preset asan
-	ctest --preset asan
-	cmake --preset clang
-	cmake --build --preset clang
-	ctest --preset clang
-	scripts/fuzz.sh build/fuzz 30
+	cmake --workflow --preset test
+	cmake --workflow --preset asan
+	cmake --workflow --preset clang
+	cmake --workflow --preset fuzz
 
 # What a small machine gives the suite: two processors, two tests at a time.
 test-on-two-cores:
@@ -67,7 +63,7 @@ soak:
 # The paste's fuzzer, a clang build of its own in build/fuzz, on one core.
 fuzz:
 	scripts/install-deps.sh fuzz
-	scripts/fuzz.sh build/fuzz 600
+	TONARIK_FUZZ_SECONDS=600 cmake --workflow --preset fuzz
 
 bench:
 	scripts/install-deps.sh test

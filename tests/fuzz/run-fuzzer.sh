@@ -1,37 +1,32 @@
 #!/bin/sh
-# Builds the paste's fuzzer with clang, under AddressSanitizer and UBSan, and runs it on one core
-# for the seconds given, from the seed corpus that the paste's tests name; then prints how many
-# texts it tried and how much of the code they reached. Any crash, leak, sanitizer report,
-# broken property or hang fails it, and the text that caused it is kept under <build>/findings/.
-# Usage: scripts/fuzz.sh <build folder> <seconds>
+# Runs the paste's fuzzer on one core for TONARIK_FUZZ_SECONDS seconds (30 unless given), from
+# the seed corpus that the paste's tests name; then prints how many texts it tried and how much of
+# the code they reached. Any crash, leak, sanitizer report, broken property or hang fails it, and
+# the text that caused it is kept under <build>/findings/.
+# Usage: run-fuzzer.sh <fuzzer> <seed writer> <dictionary> <build folder>
 set -eu
-if [ $# -ne 2 ]; then
-    echo "usage: $0 <build folder> <seconds>" >&2
+if [ $# -ne 4 ]; then
+    echo "usage: $0 <fuzzer> <seed writer> <dictionary> <build folder>" >&2
     exit 2
 fi
-source_root=$(cd "$(dirname "$0")/.." && pwd)
-build="$1"
-seconds="$2"
-
-# The build's own output is shown only when it fails.
-if ! log=$(cmake -S "$source_root/tests/fuzz" -B "$build" -G Ninja \
-    -DCMAKE_CXX_COMPILER=clang++ 2>&1 && cmake --build "$build" 2>&1); then
-    echo "$log" >&2
-    exit 1
-fi
+fuzzer="$1"
+write_seeds="$2"
+dictionary="$3"
+build="$4"
+seconds="${TONARIK_FUZZ_SECONDS:-30}"
 
 # The seeds are written afresh from the tests' tables; what the fuzzer finds goes to a corpus of
 # its own, kept from run to run.
 rm -rf "$build/seeds"
-"$build/write_seed_corpus" "$build/seeds" >/dev/null
+"$write_seeds" "$build/seeds" >/dev/null
 mkdir -p "$build/corpus" "$build/findings"
 
 # libFuzzer stops itself after the given time; the outer limit only catches a fuzzer that hangs.
 # Inputs stop a little past the longest text the paste reads, 4096 bytes.
 status=0
-timeout --kill-after=10 $((seconds + 60)) "$build/colorfromtext_fuzzer" \
+timeout --kill-after=10 $((seconds + 60)) "$fuzzer" \
     -max_total_time="$seconds" -max_len=4200 -timeout=10 -rss_limit_mb=2048 \
-    -dict="$source_root/tests/fuzz/colorfromtext.dict" -print_final_stats=1 \
+    -dict="$dictionary" -print_final_stats=1 \
     -artifact_prefix="$build/findings/" "$build/corpus" "$build/seeds" \
     >"$build/fuzz.log" 2>&1 || status=$?
 
