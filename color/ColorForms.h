@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-// The forms in which programmers and web pages write a colour, each with the label that names
-// where it is written. A menu of them needs nothing else: the label, and the text for a colour.
+// The forms in which programmers and web pages write a colour, each with the short name that a
+// command line gives it. The user's labels for them stand with the menu that shows them.
 namespace color {
 
 enum class ColorForm {
@@ -26,31 +26,36 @@ enum class ColorForm {
 
 struct ColorFormEntry {
     ColorForm form;
-    std::string_view label; // UTF-8
+    std::string_view shortName; // lower-case ASCII letters and dashes
 };
 
 // In the order a menu lists them.
 inline constexpr std::array<ColorFormEntry, 10> kColorForms{{
-    {ColorForm::Decimal, "Десятичное значение"},
-    {ColorForm::HexCode, "HTML/CSS"},
-    {ColorForm::HexDigits, "Шестнадцатеричное без #"},
-    {ColorForm::CssRgb, "CSS rgb()"},
-    {ColorForm::CssHsl, "CSS hsl()"},
-    {ColorForm::VbHex, "VB/VBA"},
-    {ColorForm::DelphiHex, "Delphi/Lazarus"},
-    {ColorForm::ColorRef, "C/C++ (COLORREF)"},
-    {ColorForm::WinApiRgb, "WinAPI RGB()"},
-    {ColorForm::Name, "Имя цвета"},
+    {ColorForm::Decimal, "decimal"},
+    {ColorForm::HexCode, "hex"},
+    {ColorForm::HexDigits, "hex-bare"},
+    {ColorForm::CssRgb, "rgb"},
+    {ColorForm::CssHsl, "hsl"},
+    {ColorForm::VbHex, "vb"},
+    {ColorForm::DelphiHex, "delphi"},
+    {ColorForm::ColorRef, "c"},
+    {ColorForm::WinApiRgb, "winapi"},
+    {ColorForm::Name, "name"},
 }};
 
 static_assert(
     [] {
-        for (std::size_t i = 0; i < kColorForms.size(); ++i)
-            if (kColorForms[i].form != ColorForm(i) || kColorForms[i].label.empty())
+        for (std::size_t i = 0; i < kColorForms.size(); ++i) {
+            if (kColorForms[i].form != ColorForm(i) || kColorForms[i].shortName.empty())
                 return false;
+            for (std::size_t j = 0; j < i; ++j)
+                if (kColorForms[j].shortName == kColorForms[i].shortName)
+                    return false;
+        }
         return true;
     }(),
-    "kColorForms lists every form once, in the order of ColorForm, each with a label");
+    "kColorForms lists every form once, in the order of ColorForm, each with a short name of its "
+    "own");
 
 // The colour written in the form, its hex digits in the letter case; the name is the table's own,
 // and empty where the colour has none. (The "copy as" menu writes the name box's text instead,

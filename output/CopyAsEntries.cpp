@@ -1,5 +1,6 @@
 #include "CopyAsEntries.h"
 
+#include "OutputTexts.h"
 #include "color/ColorForms.h"
 #include "color/NearestNamedColor.h"
 
@@ -10,7 +11,7 @@ namespace {
 CopyAsEntry nearestNameEntry(color::ColorValue value) {
     const color::NearestName nearest = color::nearestNamedColor(value);
     const QString name = QString::fromUtf8(nearest.named->name);
-    return {QStringLiteral("Ближайший цвет: %1 (ΔE %2)")
+    return {texts::translated(texts::kNearestName)
                 .arg(name, QString::number(nearest.difference, 'f', 1)),
             {},
             name};
@@ -31,7 +32,7 @@ CopyAsEntries copyAsEntries(const CopyAsColor& shown) {
             form.form == color::ColorForm::Name
                 ? shown.shownName
                 : QString::fromUtf8(color::colorInForm(form.form, shown.value, shown.letterCase));
-        entries.forms.push_back({text, QString::fromUtf8(form.label), text});
+        entries.forms.push_back({text, texts::formLabel(form.form), text});
     }
     return entries;
 }

@@ -1,5 +1,7 @@
 #include "CopyAsMenu.h"
 
+#include "OutputTexts.h"
+
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -54,7 +56,7 @@ void CopyAsMenu::open(QWidget* over, QPoint point) {
     if (m_menu == nullptr) {
         m_menu = new QMenu(over->window());
         m_menu->setObjectName(QStringLiteral("copyAsMenu"));
-        m_menu->setAccessibleName(QStringLiteral("Копировать как"));
+        m_menu->setAccessibleName(texts::translated(texts::kCopyAsMenuName));
         connect(m_menu, &QMenu::triggered, this,
                 [this](QAction* entry) { emit textChosen(entry->data().toString()); });
     }

@@ -95,7 +95,7 @@ void TestColorForms::formsOfAColour() {
         QVERIFY2(written == texts[qsizetype(i)],
                  qPrintable(
                      QStringLiteral("%1: %2, not %3")
-                         .arg(QString::fromUtf8(entry.label.data(), qsizetype(entry.label.size())),
+                         .arg(QString::fromUtf8(entry.shortName.data(), qsizetype(entry.shortName.size())),
                               written, texts[qsizetype(i)])));
     }
 }

@@ -216,7 +216,7 @@ void TestColorFromText::everyFormPastesBack_data() {
     for (const ColorFormEntry& entry : kColorForms) {
         for (const LetterCase letterCase : {LetterCase::Upper, LetterCase::Lower}) {
             const QByteArray row =
-                QByteArray(entry.label.data(), qsizetype(entry.label.size())) +
+                QByteArray(entry.shortName.data(), qsizetype(entry.shortName.size())) +
                 (letterCase == LetterCase::Upper ? ", upper case" : ", lower case");
             QTest::newRow(row.constData()) << int(entry.form) << int(letterCase);
         }

@@ -4,7 +4,7 @@
 // ("ctrl+shift+c"); and under "copyAsMenu" the labels of the "copy as" menu's forms, in the
 // menu's order. The journeys find what they press there.
 
-#include "color/ColorForms.h"
+#include "output/OutputTexts.h"
 #include "window/MainWindowLayout.h"
 
 #include <QKeySequence>
@@ -24,16 +24,16 @@ void writeControl(std::FILE* file, const layout::Control& control, bool last) {
 
 // The labels go into the file as they stand, between quotes.
 static_assert([] {
-    for (const color::ColorFormEntry& entry : color::kColorForms)
-        if (entry.label.find_first_of("\"\\") != std::string_view::npos)
+    for (const output::texts::FormLabel& entry : output::texts::kFormLabels)
+        if (std::string_view(entry.label).find_first_of("\"\\") != std::string_view::npos)
             return false;
     return true;
 }());
 
 void writeMenuLabels(std::FILE* file) {
     std::fprintf(file, "  \"copyAsMenu\": [");
-    for (std::size_t i = 0; i < color::kColorForms.size(); ++i) {
-        const std::string_view label = color::kColorForms[i].label;
+    for (std::size_t i = 0; i < output::texts::kFormLabels.size(); ++i) {
+        const std::string_view label = output::texts::kFormLabels[i].label;
         std::fprintf(file, "%s\"%.*s\"", i == 0 ? "" : ", ", int(label.size()), label.data());
     }
     std::fprintf(file, "],\n");

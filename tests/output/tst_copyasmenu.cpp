@@ -1,5 +1,6 @@
 #include "color/ColorForms.h"
 #include "output/CopyAsMenu.h"
+#include "output/OutputTexts.h"
 #include "output/ReadoutBox.h"
 
 #include <QAccessible>
@@ -51,12 +52,8 @@ private:
 
 namespace {
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QString labelOf(color::ColorForm form) {
-    return fromUtf8(color::kColorForms[std::size_t(form)].label);
+    return output::texts::formLabel(form);
 }
 
 // The forms of mediumpurple, 147, 112, 216, in the order of the colour core's list.

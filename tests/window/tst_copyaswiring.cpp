@@ -1,4 +1,5 @@
 #include "color/ColorForms.h"
+#include "output/OutputTexts.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriving.h"
 
@@ -43,8 +44,7 @@ private:
 namespace {
 
 QString labelOf(color::ColorForm form) {
-    const std::string_view label = color::kColorForms[std::size_t(form)].label;
-    return QString::fromUtf8(label.data(), qsizetype(label.size()));
+    return output::texts::formLabel(form);
 }
 
 // The text an entry shows beside its label.

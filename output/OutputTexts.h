@@ -1,0 +1,61 @@
+#pragma once
+
+#include "color/ColorForms.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <array>
+
+// The output controls' texts as the user reads them, marked for translation: a translator's
+// context, then the Russian text it translates. Code names a text here; it does not spell it.
+namespace output::texts {
+
+inline constexpr char kCopyAsContext[] = "CopyAsMenu";
+
+// What a screen reader calls the "copy as" menu.
+inline constexpr const char* kCopyAsMenuName = QT_TRANSLATE_NOOP("CopyAsMenu", "Копировать как");
+// The first entry for a colour without a name: the nearest named colour, %1, and its CIEDE2000
+// difference, %2.
+inline constexpr const char* kNearestName =
+    QT_TRANSLATE_NOOP("CopyAsMenu", "Ближайший цвет: %1 (ΔE %2)");
+
+// Where each form of the colour is written, as its entry in the menu says.
+struct FormLabel {
+    color::ColorForm form;
+    const char* label; // UTF-8
+};
+
+inline constexpr std::array<FormLabel, color::kColorForms.size()> kFormLabels{{
+    {color::ColorForm::Decimal, QT_TRANSLATE_NOOP("CopyAsMenu", "Десятичное значение")},
+    {color::ColorForm::HexCode, QT_TRANSLATE_NOOP("CopyAsMenu", "HTML/CSS")},
+    {color::ColorForm::HexDigits, QT_TRANSLATE_NOOP("CopyAsMenu", "Шестнадцатеричное без #")},
+    {color::ColorForm::CssRgb, QT_TRANSLATE_NOOP("CopyAsMenu", "CSS rgb()")},
+    {color::ColorForm::CssHsl, QT_TRANSLATE_NOOP("CopyAsMenu", "CSS hsl()")},
+    {color::ColorForm::VbHex, QT_TRANSLATE_NOOP("CopyAsMenu", "VB/VBA")},
+    {color::ColorForm::DelphiHex, QT_TRANSLATE_NOOP("CopyAsMenu", "Delphi/Lazarus")},
+    {color::ColorForm::ColorRef, QT_TRANSLATE_NOOP("CopyAsMenu", "C/C++ (COLORREF)")},
+    {color::ColorForm::WinApiRgb, QT_TRANSLATE_NOOP("CopyAsMenu", "WinAPI RGB()")},
+    {color::ColorForm::Name, QT_TRANSLATE_NOOP("CopyAsMenu", "Имя цвета")},
+}};
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kFormLabels.size(); ++i)
+            if (kFormLabels[i].form != color::kColorForms[i].form || kFormLabels[i].label[0] == 0)
+                return false;
+        return true;
+    }(),
+    "kFormLabels labels every form of color::kColorForms, in its order");
+
+// A text of the output controls in the user's language: the Russian one, where no translation is
+// installed.
+inline QString translated(const char* text) {
+    return QCoreApplication::translate(kCopyAsContext, text);
+}
+
+inline QString formLabel(color::ColorForm form) {
+    return translated(kFormLabels[std::size_t(form)].label);
+}
+
+} // namespace output::texts
