@@ -3,9 +3,9 @@
 #include "AboutLayout.h"
 #include "AboutTexts.h"
 #include "LinkColor.h"
-#include "Placed.h"
 #include "about/AboutSettings.h"
 #include "assets/Assets.h"
+#include "platform/PlacedControl.h"
 #include "platform/TextFit.h"
 
 #include <QApplication>
@@ -90,16 +90,15 @@ void shrinkUntilTheLinesFit(QWidget* container, const QLabel* label, int room) {
 
 AboutWindow::AboutWindow()
     : QWidget(nullptr, kWindowFlags) {
-    using twips::toPixels;
-
     setObjectName(QStringLiteral("aboutWindow"));
     setWindowTitle(texts::kCaption.toString());
-    setFixedSize(toPixels(layout::kWindow).size());
+    setFixedSize(twips::toPixels(layout::kWindow).size());
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(platform::designFont(QApplication::font()));
 
-    auto* photo = placed(new QLabel(this), "photo", toPixels(layout::kPhoto),
+    using platform::placed;
+    auto* photo = placed(new QLabel(this), QStringLiteral("photo"), layout::kPhoto,
                          texts::kPhotoToolTip.toString());
     photo->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     photo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -107,14 +106,15 @@ AboutWindow::AboutWindow()
 
     auto* description =
         placed(wrapping(new QLabel(texts::kDescription.toString(), this), Qt::PlainText),
-               "description", toPixels(layout::kDescription));
+               QStringLiteral("description"), layout::kDescription);
     // Rather than lose its last lines below the box, the description comes down in size until
     // it fits.
     shrinkUntilTheLinesFit(description, description, description->height());
 
-    auto* linksFrame = placed(new QGroupBox(this), "linksFrame", toPixels(layout::kLinksFrame));
-    m_linkSentences = placed(wrapping(new QLabel(linksFrame), Qt::RichText), "linkSentences",
-                             toPixels(layout::kLinkSentences));
+    auto* linksFrame =
+        placed(new QGroupBox(this), QStringLiteral("linksFrame"), layout::kLinksFrame);
+    m_linkSentences = placed(wrapping(new QLabel(linksFrame), Qt::RichText),
+                             QStringLiteral("linkSentences"), layout::kLinkSentences);
     // A click on a link opens it and nothing else; the label offers no menu of its own.
     m_linkSentences->setContextMenuPolicy(Qt::NoContextMenu);
     showLinkSentences();
