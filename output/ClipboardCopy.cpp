@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 
 namespace output {
 
@@ -12,15 +13,14 @@ void putOnClipboard(const QString& text) {
     clipboard->setText(text);
 }
 
-ClipboardCopy::ClipboardCopy(QAbstractButton* copyButton, std::function<QString()> chosenText,
-                             QObject* parent)
+ClipboardCopy::ClipboardCopy(QAbstractButton* copyButton, ReadoutBoxes boxes, QObject* parent)
     : QObject(parent)
-    , m_chosenText(std::move(chosenText)) {
+    , m_boxes(boxes) {
     connect(copyButton, &QAbstractButton::clicked, this, &ClipboardCopy::copy);
 }
 
 void ClipboardCopy::copy() {
-    putOnClipboard(m_chosenText());
+    putOnClipboard(m_boxes[std::size_t(m_choice)]->text());
 }
 
 } // namespace output

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Readout.h"
+
 #include <QObject>
 
-#include <functional>
+#include <array>
 
 class QAbstractButton;
+class QLineEdit;
 
 namespace output {
 
@@ -14,19 +17,26 @@ namespace output {
 // takes it over at exit.
 void putOnClipboard(const QString& text);
 
-// "Копировать": puts the chosen readout on the system clipboard, exactly as its box shows it.
+// "Копировать": puts the chosen readout on the system clipboard, exactly as its box shows it at
+// the moment of the press.
 class ClipboardCopy : public QObject {
     Q_OBJECT
 
 public:
-    // chosenText gives the text of the readout chosen at the moment of the press.
-    ClipboardCopy(QAbstractButton* copyButton, std::function<QString()> chosenText,
-                  QObject* parent = nullptr);
+    // The boxes of the three readouts, in the order of Readout.
+    using ReadoutBoxes = std::array<const QLineEdit*, 3>;
+
+    // The hex code is chosen until the user chooses another readout.
+    ClipboardCopy(QAbstractButton* copyButton, ReadoutBoxes boxes, QObject* parent = nullptr);
+
+    Readout choice() const { return m_choice; }
+    void setChoice(Readout readout) { m_choice = readout; }
 
 private:
     void copy();
 
-    std::function<QString()> m_chosenText;
+    ReadoutBoxes m_boxes;
+    Readout m_choice = Readout::Hex;
 };
 
 } // namespace output

@@ -24,9 +24,8 @@ QString shownInMenu(const QString& text) {
 
 } // namespace
 
-CopyAsMenu::CopyAsMenu(std::function<CopyAsColor()> shownColor, QObject* parent)
-    : QObject(parent)
-    , m_shownColor(std::move(shownColor)) {}
+CopyAsMenu::CopyAsMenu(QObject* parent)
+    : QObject(parent) {}
 
 CopyAsMenu::~CopyAsMenu() {
     delete m_menu;
@@ -60,7 +59,7 @@ void CopyAsMenu::open(QWidget* over, QPoint point) {
         connect(m_menu, &QMenu::triggered, this,
                 [this](QAction* entry) { emit textChosen(entry->data().toString()); });
     }
-    fill(copyAsEntries(m_shownColor()));
+    fill(copyAsEntries(m_shown));
     m_menu->popup(over->mapToGlobal(point));
 }
 

@@ -6,24 +6,24 @@
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
-
 namespace output {
 
 // The "copy as" menu: the colour on show in every form that code and web pages write it in, each
 // entry saying where the form is written and, beside that, the colour in it. It opens, in place
 // of a widget's own context menu, on a right-click on each widget it is given, and on the Menu
 // key or Shift+F10 while one of them has the keyboard focus. It is made when it is first opened,
-// and filled at every opening from the colour on show then. Choosing an entry tells its text.
+// and filled at every opening from the colour it was last given. Choosing an entry tells its
+// text.
 class CopyAsMenu : public QObject {
     Q_OBJECT
 
 public:
-    // shownColor gives the colour on show at the moment the menu opens.
-    explicit CopyAsMenu(std::function<CopyAsColor()> shownColor, QObject* parent = nullptr);
+    explicit CopyAsMenu(QObject* parent = nullptr);
     ~CopyAsMenu() override;
 
     void openOn(QWidget* widget);
+    // The colour on show, which the menu writes from its next opening on.
+    void setColor(const CopyAsColor& shown) { m_shown = shown; }
 
     // The menu, once it has been opened; nullptr until then.
     QMenu* menu() const { return m_menu; }
@@ -40,7 +40,7 @@ private:
     void open(QWidget* over, QPoint point);
     void fill(const CopyAsEntries& entries);
 
-    std::function<CopyAsColor()> m_shownColor;
+    CopyAsColor m_shown;
     QPointer<QMenu> m_menu;
 };
 

@@ -245,7 +245,7 @@ void Eyedropper::hover(QPointF globalPosition) {
     // pixels read, however far the pointer has jumped.
     madeLoupe().follow(globalPosition);
     const QImage pixels = m_reader(globalPosition, Loupe::kReach);
-    madeLoupe().showPixels(pixels, m_letterCase ? m_letterCase() : color::LetterCase::Upper);
+    madeLoupe().showPixels(pixels, m_letterCase);
     const std::optional<color::ColorValue> shown = platform::middleColorOf(pixels);
     if (shown && shown != m_lastHovered) {
         m_lastHovered = shown;

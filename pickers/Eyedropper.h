@@ -49,8 +49,6 @@ public:
     using PixelReader = std::function<QImage(QPointF globalPosition, int reach)>;
     // Puts the pointer on the device pixel under a point, as platform::movePointerTo() does.
     using PointerMover = std::function<void(QPointF globalPosition)>;
-    // The letter case that the loupe writes the hex code in.
-    using LetterCaseSource = std::function<color::LetterCase()>;
 
     // Works on the strip's surface, the widget that receives its presses. The screen is read
     // with the reader given, and only where screenReadable holds; elsewhere the portal is asked.
@@ -61,7 +59,8 @@ public:
     explicit Eyedropper(QWidget* surface, QObject* parent = nullptr);
     ~Eyedropper() override;
 
-    void setLetterCaseSource(LetterCaseSource source) { m_letterCase = std::move(source); }
+    // The letter case that the loupe writes the hex code in; upper until told otherwise.
+    void setLetterCase(color::LetterCase letterCase) { m_letterCase = letterCase; }
     bool isPicking() const { return m_state != State::Idle; }
     // The loupe, once the first pick that reads the screen has made it; null before.
     Loupe* loupe() const { return m_loupe.get(); }
@@ -123,7 +122,7 @@ private:
     std::optional<QPointF> m_pointer;
     PixelReader m_reader;
     PointerMover m_mover;
-    LetterCaseSource m_letterCase;
+    color::LetterCase m_letterCase = color::LetterCase::Upper;
     std::optional<bool> m_screenReadable;
     State m_state = State::Idle;
     // A press that aimed with the crosshair is done; its release is not a click of the strip.

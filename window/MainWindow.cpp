@@ -3,6 +3,9 @@
 #include "ColorStrip.h"
 #include "LevelSlider.h"
 #include "MainWindowLayout.h"
+#include "MainWindowShortcuts.h"
+#include "MainWindowTextFit.h"
+#include "MainWindowTexts.h"
 #include "about/AboutBox.h"
 #include "assets/Assets.h"
 #include "color/ColorFromText.h"
@@ -32,13 +35,16 @@
 
 namespace {
 
+using window_texts::translated;
+
 constexpr int kNoteMilliseconds = 4000;
 
 // A short note over a control, in the look of a tooltip, that blocks nothing and goes by itself
 // after a few seconds or at the next click: what the window says when a gesture could not do
 // what was asked.
-void showNote(QWidget* over, const QString& text) {
-    QToolTip::showText(over->mapToGlobal(over->rect().center()), text, over, {}, kNoteMilliseconds);
+void showNote(QWidget* over, const char* text) {
+    QToolTip::showText(over->mapToGlobal(over->rect().center()), translated(text), over, {},
+                       kNoteMilliseconds);
 }
 
 // Selects the button of a choice without telling of it.
@@ -52,7 +58,8 @@ void showChoice(QButtonGroup* group, Choice choice) {
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(objectNameOf(layout::kWindow));
-    setWindowTitle(QStringLiteral("Тонарик ver. " TONARIK_VERSION_MAJOR_MINOR));
+    setWindowTitle(
+        translated(window_texts::kCaption).arg(QLatin1String(TONARIK_VERSION_MAJOR_MINOR)));
     setWindowIcon(assets::windowIcon());
     setFixedSize(twips::toPixels(layout::kWindow.place).size());
     // Every move over the bare surface is seen, with a button held or not.
@@ -61,68 +68,89 @@ MainWindow::MainWindow(QWidget* parent)
     m_ui = buildMainWindowControls(this);
     fitTexts(m_ui);
     m_about = new about::AboutBox(this);
-    wireControls();
+    connect(&m_shown, &ShownColor::changed, this,
+            [this](ShownColor::Road road) { m_readouts.refresh(road); });
+    wirePickers();
+    wireEyedropper();
+    wireOutput();
+    connect(m_ui.helpButton, &QPushButton::clicked, m_about, &about::AboutBox::open);
+    // Leaving the event loop, rather than exiting the process, lets Qt hand a copied text over
+    // to a clipboard manager; the about box, if open, goes with the program.
+    connect(m_ui.exitButton, &QPushButton::clicked, qApp, &QCoreApplication::quit);
     showStartColor();
     centreOnScreen();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::wireControls() {
+void MainWindow::wirePickers() {
     QButtonGroup* viewChoice = pickers::makeViewChoice(m_ui.swatchViewChoice, m_ui.listViewChoice,
                                                        m_ui.paletteViewChoice, this);
     showChoice(viewChoice, pickers::View::Swatches);
     showView(pickers::View::Swatches);
     connect(viewChoice, &QButtonGroup::idClicked, this,
             [this](int view) { showView(pickers::View(view)); });
-    connect(m_ui.swatchView, &pickers::SwatchGrid::colorPicked, this,
-            [this](color::ColorValue value) { m_readouts.showPick(value); });
-    connect(m_ui.paletteView, &pickers::PalettePicker::colorPicked, this,
-            [this](color::ColorValue value) { m_readouts.showPickThroughTrackBars(value); });
+    // A swatch, the palette and a paste are picks; the palette's goes through the track bars, as
+    // a move of the user's would, and ends with them standing at its levels all the same.
+    const auto pick = [this](color::ColorValue value) {
+        m_shown.show(value, ShownColor::Road::Pick);
+    };
+    connect(m_ui.swatchView, &pickers::SwatchGrid::colorPicked, this, pick);
+    connect(m_ui.paletteView, &pickers::PalettePicker::colorPicked, this, pick);
     for (LevelSlider* bar : {m_ui.redTrackBar, m_ui.greenTrackBar, m_ui.blueTrackBar})
-        connect(bar, &LevelSlider::movedByUser, this, [this] { m_readouts.applyTrackBars(); });
-    wireEyedropper();
+        connect(bar, &LevelSlider::movedByUser, this,
+                [this] { m_shown.show(m_readouts.trackBarsColor(), ShownColor::Road::TrackBars); });
     // Ctrl+V and Shift+Insert, wherever the focus is in the window.
     new QShortcut(QKeySequence::Paste, this, this, &MainWindow::pasteColor);
-
-    QButtonGroup* caseChoice =
-        output::makeCaseChoice(m_ui.upperCaseButton, m_ui.lowerCaseButton, this);
-    showChoice(caseChoice, shownColor().letterCase);
-    connect(caseChoice, &QButtonGroup::idClicked, this,
-            [this](int letterCase) { m_readouts.setLetterCase(color::LetterCase(letterCase)); });
-    QButtonGroup* copyChoice = output::makeCopyChoice(m_ui.copyDecimalChoice, m_ui.copyHexChoice,
-                                                      m_ui.copyNameChoice, this);
-    showChoice(copyChoice, shownColor().copyChoice);
-    connect(copyChoice, &QButtonGroup::idClicked, this,
-            [this](int readout) { m_readouts.setCopyChoice(output::Readout(readout)); });
-    new output::ClipboardCopy(
-        m_ui.copyButton, [this] { return m_readouts.chosenText(); }, this);
-    wireCopyAsMenu();
-
-    connect(m_ui.helpButton, &QPushButton::clicked, m_about, &about::AboutBox::open);
-    // Leaving the event loop, rather than exiting the process, lets Qt hand a copied text over
-    // to a clipboard manager; the about box, if open, goes with the program.
-    connect(m_ui.exitButton, &QPushButton::clicked, qApp, &QCoreApplication::quit);
 }
 
 void MainWindow::wireEyedropper() {
     // While picking, the strip shows the colour under the pointer; the readouts follow only the
-    // pick, which goes through the track bars as a palette press does.
+    // pick.
     auto* eyedropper = new pickers::Eyedropper(m_ui.colorStrip, this);
-    eyedropper->setLetterCaseSource([this] { return shownColor().letterCase; });
-    new QShortcut(layout::kEyedropperKey, this, eyedropper, &pickers::Eyedropper::start);
+    connect(&m_shown, &ShownColor::changed, eyedropper,
+            [this, eyedropper] { eyedropper->setLetterCase(m_shown.letterCase()); });
+    new QShortcut(shortcuts::kEyedropperKey, this, eyedropper, &pickers::Eyedropper::start);
     connect(eyedropper, &pickers::Eyedropper::colorHovered, this,
             [this](color::ColorValue value) { m_ui.colorStrip->setColor(value); });
     connect(eyedropper, &pickers::Eyedropper::pickEnded, this,
-            [this] { m_ui.colorStrip->setColor(shownColor().value); });
+            [this] { m_ui.colorStrip->setColor(m_shown.value()); });
     connect(eyedropper, &pickers::Eyedropper::colorPicked, this,
-            [this](color::ColorValue value) { m_readouts.showPickThroughTrackBars(value); });
-    connect(eyedropper, &pickers::Eyedropper::unavailable, this, [this] {
-        showNote(m_ui.colorStrip, QStringLiteral(" Выбор цвета с экрана здесь недоступен "));
+            [this](color::ColorValue value) { m_shown.show(value, ShownColor::Road::Pick); });
+    connect(eyedropper, &pickers::Eyedropper::unavailable, this,
+            [this] { showNote(m_ui.colorStrip, window_texts::kScreenPickNotHere); });
+    connect(eyedropper, &pickers::Eyedropper::interrupted, this,
+            [this] { showNote(m_ui.colorStrip, window_texts::kScreenPickNotNow); });
+}
+
+void MainWindow::wireOutput() {
+    QButtonGroup* caseChoice =
+        output::makeCaseChoice(m_ui.upperCaseButton, m_ui.lowerCaseButton, this);
+    showChoice(caseChoice, m_shown.letterCase());
+    connect(caseChoice, &QButtonGroup::idClicked, this,
+            [this](int letterCase) { m_shown.setLetterCase(color::LetterCase(letterCase)); });
+
+    m_copy = new output::ClipboardCopy(m_ui.copyButton,
+                                       {m_ui.decimalBox, m_ui.hexBox, m_ui.nameBox}, this);
+    QButtonGroup* copyChoice = output::makeCopyChoice(m_ui.copyDecimalChoice, m_ui.copyHexChoice,
+                                                      m_ui.copyNameChoice, this);
+    showChoice(copyChoice, m_copy->choice());
+    connect(copyChoice, &QButtonGroup::idClicked, this,
+            [this](int readout) { m_copy->setChoice(output::Readout(readout)); });
+    wireCopyAsMenu();
+}
+
+void MainWindow::wireCopyAsMenu() {
+    // The menu opens on the copy button and on the three readouts it copies from, and copies as
+    // the button does; it leaves the copy choice and the readouts as they are.
+    auto* copyAs = new output::CopyAsMenu(this);
+    connect(&m_shown, &ShownColor::changed, copyAs, [this, copyAs] {
+        copyAs->setColor({m_shown.value(), m_shown.letterCase(), m_shown.name()});
     });
-    connect(eyedropper, &pickers::Eyedropper::interrupted, this, [this] {
-        showNote(m_ui.colorStrip, QStringLiteral(" Выбор цвета с экрана сейчас недоступен "));
-    });
+    for (QWidget* place : std::initializer_list<QWidget*>{m_ui.copyButton, m_ui.decimalBox,
+                                                          m_ui.hexBox, m_ui.nameBox})
+        copyAs->openOn(place);
+    connect(copyAs, &output::CopyAsMenu::textChosen, this, &output::putOnClipboard);
 }
 
 void MainWindow::pasteColor() {
@@ -132,27 +160,11 @@ void MainWindow::pasteColor() {
     const color::PastedColor pasted =
         color::colorFromText(std::string_view(text.constData(), std::size_t(text.size())));
     if (pasted.outcome == color::PasteOutcome::Color)
-        m_readouts.showPick(pasted.value);
+        m_shown.show(pasted.value, ShownColor::Road::Pick);
     else if (pasted.outcome == color::PasteOutcome::Translucent)
-        showNote(m_ui.colorStrip, QStringLiteral(" Прозрачный цвет не выбран: Тонарик "
-                                                 "показывает только непрозрачные цвета "));
+        showNote(m_ui.colorStrip, window_texts::kPastedTranslucent);
     else
-        showNote(m_ui.colorStrip, QStringLiteral(" В буфере обмена нет цвета "));
-}
-
-void MainWindow::wireCopyAsMenu() {
-    // The menu opens on the copy button and on the three readouts it copies from, and copies as
-    // the button does; it leaves the copy choice and the readouts as they are.
-    auto* copyAs = new output::CopyAsMenu(
-        [this] {
-            return output::CopyAsColor{shownColor().value, shownColor().letterCase,
-                                       m_ui.nameBox->text()};
-        },
-        this);
-    for (QWidget* place : std::initializer_list<QWidget*>{m_ui.copyButton, m_ui.decimalBox,
-                                                          m_ui.hexBox, m_ui.nameBox})
-        copyAs->openOn(place);
-    connect(copyAs, &output::CopyAsMenu::textChosen, this, &output::putOnClipboard);
+        showNote(m_ui.colorStrip, window_texts::kPastedNoColor);
 }
 
 void MainWindow::showView(pickers::View view) {
@@ -171,12 +183,12 @@ void MainWindow::makeNameList() {
     applyTabOrder(m_ui);
     connect(m_ui.nameList, &pickers::NamedColorList::entryPicked, this,
             [this](color::ColorValue value, const QString& text) {
-                m_readouts.showListPick(value, text);
+                m_shown.showListEntry(value, text);
             });
 }
 
 void MainWindow::showStartColor() {
-    m_readouts.applyTrackBars();
+    m_shown.show(m_readouts.trackBarsColor(), ShownColor::Road::TrackBars);
 }
 
 void MainWindow::centreOnScreen() {

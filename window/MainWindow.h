@@ -2,6 +2,7 @@
 
 #include "ColorReadouts.h"
 #include "MainWindowControls.h"
+#include "ShownColor.h"
 #include "WindowDrag.h"
 #include "pickers/ViewChoice.h"
 
@@ -11,8 +12,13 @@ namespace about {
 class AboutBox;
 }
 
+namespace output {
+class ClipboardCopy;
+}
+
 // The main window: border-less, fixed in size, centred on the screen at start. It builds its
-// controls, wires what each one says the user did to the readouts, and opens the about box.
+// controls, wires what each one says the user did to the colour on show, which every view of the
+// colour follows, and opens the about box.
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -21,7 +27,7 @@ public:
     ~MainWindow() override;
 
     const MainWindowControls& controls() const { return m_ui; }
-    const ShownColor& shownColor() const { return m_readouts.shown(); }
+    const ShownColor& shownColor() const { return m_shown; }
     const WindowDrag& drag() const { return m_drag; }
     about::AboutBox& aboutBox() { return *m_about; }
 
@@ -33,12 +39,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void wireControls();
+    void wirePickers();
     void wireEyedropper();
-    // Picks the colour that the clipboard's text holds, if it holds one.
-    void pasteColor();
+    void wireOutput();
     // The "copy as" menu, on the copy button and the three readouts.
     void wireCopyAsMenu();
+    // Picks the colour that the clipboard's text holds, if it holds one.
+    void pasteColor();
     // Shows the view chosen and hides the other two; switching touches no colour or readout,
     // and a view keeps what it holds while hidden.
     void showView(pickers::View view);
@@ -49,7 +56,9 @@ private:
     void centreOnScreen();
 
     MainWindowControls m_ui;
-    ColorReadouts m_readouts{m_ui};
+    ShownColor m_shown;
+    ColorReadouts m_readouts{m_ui, m_shown};
     WindowDrag m_drag{*this};
+    output::ClipboardCopy* m_copy = nullptr;
     about::AboutBox* m_about = nullptr;
 };

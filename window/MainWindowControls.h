@@ -68,9 +68,6 @@ QString objectNameOf(const layout::Control& control);
 // says, but for the list, and sets the tab order. Behaviour is wired elsewhere.
 MainWindowControls buildMainWindowControls(QWidget* window);
 
-// Gives each control whose texts do not all fit the window's font a smaller size of its own.
-void fitTexts(const MainWindowControls& ui);
-
 // Creates the list in its place inside the view frame.
 pickers::NamedColorList* buildNameList(const MainWindowControls& ui);
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "color/ColorValue.h"
 #include "platform/Twips.h"
-
-#include <QKeyCombination>
 
 #include <array>
 #include <string_view>
@@ -62,7 +59,7 @@ inline constexpr Control kBlueTrackBar{"blueTrackBar", kWindow.name, {60, 2880, 
 inline constexpr Control kBlueLevelBox{"blueLevelBox", kWindow.name, {5550, 2835, 375, 285}};
 inline constexpr Control kColorStrip{"colorStrip", kWindow.name, {-30, 3195, 6210, 615}};
 
-// Every control, in the order of the inventory.
+// Every control, each container before the controls inside it.
 inline constexpr std::array kControls{
     kViewFrame,       kSwatchViewChoice, kListViewChoice, kPaletteViewChoice, kSwatchView,
     kPaletteView,     kNameList,         kHelpButton,     kExitButton,        kCopyDecimalChoice,
@@ -86,27 +83,5 @@ static_assert([] {
     }
     return true;
 }());
-
-// The key that starts a pick with the strip's eyedropper, as a click on the strip does; the
-// strip's tooltip names it. No control of the window takes it, nor do the desktops.
-inline constexpr QKeyCombination kEyedropperKey = Qt::CTRL | Qt::SHIFT | Qt::Key_C;
-
-// The track bars: levels 0..255; the arrow keys move by 1, the page keys and clicks on the
-// channel by 5.
-inline constexpr int kLevelMin = 0;
-inline constexpr int kLevelMax = 255;
-inline constexpr int kArrowStep = 1;
-inline constexpr int kPageStep = 5;
-
-// The start positions of the track bars are the only source of the start-up colour.
-inline constexpr int kStartRed = 147;
-inline constexpr int kStartGreen = 112;
-inline constexpr int kStartBlue = 216;
-
-// The level boxes' backgrounds mark their channels: light red, light green, light cyan.
-inline constexpr color::ColorValue kRedLevelBackground = 8421631;   // #FF8080
-inline constexpr color::ColorValue kGreenLevelBackground = 8454016; // #80FF80
-inline constexpr color::ColorValue kBlueLevelBackground = 16777088; // #80FFFF
-inline constexpr int kLevelTextMaxLength = 3;
 
 } // namespace layout

@@ -40,8 +40,8 @@ bool TrackBarSweep::followed() const {
     const MainWindowControls& ui = m_form.controls();
     const int position = ui.redTrackBar->sliderPosition();
     return m_scrolls == m_calls && ui.redLevelBox->text() == decimalOf(position) &&
-           color::redOf(m_form.shownColor().value) == position &&
-           ui.decimalBox->text() == decimalOf(m_form.shownColor().value);
+           color::redOf(m_form.shownColor().value()) == position &&
+           ui.decimalBox->text() == decimalOf(m_form.shownColor().value());
 }
 
 SwatchClicks::SwatchClicks(const MainWindow& form)
@@ -62,7 +62,7 @@ void SwatchClicks::operator()() {
 
 bool SwatchClicks::followed() const {
     const color::ColorValue picked = pickers::SwatchGrid::areaColor(m_lastNumber);
-    return m_form.shownColor().value == picked &&
+    return m_form.shownColor().value() == picked &&
            m_form.controls().decimalBox->text() == decimalOf(picked);
 }
 
@@ -114,7 +114,7 @@ void PalettePresses::operator()() {
 
 bool PalettePresses::followed() const {
     const color::ColorValue picked = m_form.controls().paletteView->colorAt(m_lastPoint);
-    return m_form.shownColor().value == picked &&
+    return m_form.shownColor().value() == picked &&
            m_form.controls().decimalBox->text() == decimalOf(picked);
 }
 

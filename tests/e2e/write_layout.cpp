@@ -6,6 +6,7 @@
 
 #include "output/OutputTexts.h"
 #include "window/MainWindowLayout.h"
+#include "window/MainWindowShortcuts.h"
 
 #include <QKeySequence>
 
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
         std::perror(argv[1]);
         return 1;
     }
-    const QByteArray eyedropperKey = QKeySequence(layout::kEyedropperKey)
+    const QByteArray eyedropperKey = QKeySequence(shortcuts::kEyedropperKey)
                                          .toString(QKeySequence::PortableText)
                                          .toLower()
                                          .toLatin1();

@@ -2,14 +2,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
 #include <memory>
 
-// "Копировать" on its own button: it puts the text chosen at the moment of the press on the
-// clipboard, as plain text.
+// "Копировать" on its own button and three boxes: it puts the text of the box chosen, as it
+// stands at the moment of the press, on the clipboard as plain text.
 class TestClipboardCopy : public QObject {
     Q_OBJECT
 
@@ -19,6 +20,8 @@ private slots:
 
     void copiesTheTextChosenAtThePress_data();
     void copiesTheTextChosenAtThePress();
+    void copiesTheBoxChosen_data();
+    void copiesTheBoxChosen();
     void secondCopyLeavesTheSameText();
     void keyboardCopiesToo();
 
@@ -27,14 +30,17 @@ private:
 
     std::unique_ptr<QWidget> m_window;
     QPushButton* m_button = nullptr;
-    QString m_chosen;
+    std::array<QLineEdit*, 3> m_boxes{};
+    output::ClipboardCopy* m_copy = nullptr;
 };
 
 void TestClipboardCopy::init() {
     m_window = std::make_unique<QWidget>();
     m_button = new QPushButton(QStringLiteral("Копировать"), m_window.get());
-    new output::ClipboardCopy(
-        m_button, [this] { return m_chosen; }, m_window.get());
+    for (QLineEdit*& box : m_boxes)
+        box = new QLineEdit(m_window.get());
+    m_copy =
+        new output::ClipboardCopy(m_button, {m_boxes[0], m_boxes[1], m_boxes[2]}, m_window.get());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -56,9 +62,10 @@ void TestClipboardCopy::copiesTheTextChosenAtThePress_data() {
 void TestClipboardCopy::copiesTheTextChosenAtThePress() {
     QFETCH(QString, text);
 
-    m_chosen = QStringLiteral("chosen before");
+    QLineEdit* hexBox = m_boxes[std::size_t(output::Readout::Hex)];
+    hexBox->setText(QStringLiteral("chosen before"));
     copy();
-    m_chosen = text;
+    hexBox->setText(text);
     copy();
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
     const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
@@ -66,15 +73,35 @@ void TestClipboardCopy::copiesTheTextChosenAtThePress() {
     QCOMPARE(offered->text(), text);
 }
 
+void TestClipboardCopy::copiesTheBoxChosen_data() {
+    QTest::addColumn<int>("readout");
+    QTest::newRow("the decimal box") << int(output::Readout::Decimal);
+    QTest::newRow("the hex box, chosen at the start") << int(output::Readout::Hex);
+    QTest::newRow("the name box") << int(output::Readout::Name);
+}
+
+void TestClipboardCopy::copiesTheBoxChosen() {
+    QFETCH(int, readout);
+
+    const QStringList texts = {"14184595", "#9370D8", "mediumpurple"};
+    for (std::size_t i = 0; i < m_boxes.size(); ++i)
+        m_boxes[i]->setText(texts[qsizetype(i)]);
+    if (readout != int(output::Readout::Hex))
+        m_copy->setChoice(output::Readout(readout));
+    copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), texts[readout]);
+}
+
 void TestClipboardCopy::secondCopyLeavesTheSameText() {
-    m_chosen = QStringLiteral("cyan или aqua");
+    m_boxes[std::size_t(output::Readout::Hex)]->setText(QStringLiteral("cyan или aqua"));
     copy();
     copy();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("cyan или aqua"));
 }
 
 void TestClipboardCopy::keyboardCopiesToo() {
-    m_chosen = QStringLiteral("16776960");
+    m_copy->setChoice(output::Readout::Decimal);
+    m_boxes[std::size_t(output::Readout::Decimal)]->setText(QStringLiteral("16776960"));
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_button->setFocus();

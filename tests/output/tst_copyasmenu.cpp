@@ -47,7 +47,6 @@ private:
     output::ReadoutBox* m_otherBox = nullptr;
     output::CopyAsMenu* m_copyAs = nullptr;
     std::unique_ptr<QSignalSpy> m_chosen;
-    output::CopyAsColor m_shown;
 };
 
 namespace {
@@ -78,8 +77,8 @@ void TestCopyAsMenu::init() {
     m_otherBox->setGeometry(150, 50, 120, 24);
     m_otherBox->showText(QStringLiteral("14184595"));
 
-    m_shown = {14184595, color::LetterCase::Upper, QStringLiteral("mediumpurple")};
-    m_copyAs = new output::CopyAsMenu([this] { return m_shown; }, m_window.get());
+    m_copyAs = new output::CopyAsMenu(m_window.get());
+    m_copyAs->setColor({14184595, color::LetterCase::Upper, QStringLiteral("mediumpurple")});
     m_copyAs->openOn(m_button);
     m_copyAs->openOn(m_box);
     m_chosen = std::make_unique<QSignalSpy>(m_copyAs, &output::CopyAsMenu::textChosen);
@@ -178,7 +177,8 @@ void TestCopyAsMenu::entriesSayAndCopyTheColour() {
     QFETCH(QString, nearest);
     QFETCH(QStringList, forms);
 
-    m_shown = {value, lowerCase ? color::LetterCase::Lower : color::LetterCase::Upper, shownName};
+    m_copyAs->setColor(
+        {value, lowerCase ? color::LetterCase::Lower : color::LetterCase::Upper, shownName});
     // Each entry: what it says, and what choosing it copies.
     QList<std::pair<QString, QString>> expected;
     if (!nearest.isEmpty()) {
@@ -300,7 +300,7 @@ void TestCopyAsMenu::eachOpeningShowsTheColourThen() {
     QTRY_VERIFY(!menu->isVisible());
     QCOMPARE(m_chosen->count(), 0);
 
-    m_shown = {0, color::LetterCase::Upper, QStringLiteral("black")};
+    m_copyAs->setColor({0, color::LetterCase::Upper, QStringLiteral("black")});
     QVERIFY(openByMouse(m_button) != nullptr);
     const QStringList said = entriesSaid();
     QCOMPARE(said.size(), qsizetype(color::kColorForms.size()));

@@ -320,7 +320,7 @@ void TestEyedropper::theLoupeShowsThePixelsAroundTheHotSpot() {
     QFETCH(bool, dragging);
     QFETCH(color::LetterCase, letterCase);
 
-    m_eyedropper->setLetterCaseSource([letterCase] { return letterCase; });
+    m_eyedropper->setLetterCase(letterCase);
     if (dragging)
         pressOnStrip();
     else

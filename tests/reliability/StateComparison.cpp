@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <array>
+
 namespace reliability {
 
 namespace {
@@ -73,10 +75,21 @@ int stripAsDrawn(MainWindow& form) {
     return qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb);
 }
 
-void compareShownColor(Comparison& c, const ShownColor& shown, const ExpectedState& e) {
-    c.check("the colour on show", int(shown.value), e.current);
-    c.check("the upper case chosen", shown.letterCase == color::LetterCase::Upper, e.upperCase);
-    c.check("the readout the copy takes", int(shown.copyChoice) + 1, e.copyChoice);
+// The circle selected among those that choose what the copy takes, 1 to 3, or 0 for none.
+int copyChoiceSelected(const MainWindowControls& ui) {
+    const std::array<const QRadioButton*, 3> circles = {ui.copyDecimalChoice, ui.copyHexChoice,
+                                                        ui.copyNameChoice};
+    for (std::size_t i = 0; i < circles.size(); ++i)
+        if (circles[i]->isChecked())
+            return int(i) + 1;
+    return 0;
+}
+
+void compareShownColor(Comparison& c, const MainWindow& form, const ExpectedState& e) {
+    const ShownColor& shown = form.shownColor();
+    c.check("the colour on show", int(shown.value()), e.current);
+    c.check("the upper case chosen", shown.letterCase() == color::LetterCase::Upper, e.upperCase);
+    c.check("the readout the copy takes", copyChoiceSelected(form.controls()), e.copyChoice);
 }
 
 void compareControls(Comparison& c, MainWindow& form, const ExpectedState& e) {
@@ -147,7 +160,7 @@ void compareAboutBox(Comparison& c, MainWindow& form, const ExpectedState& e,
 Difference firstDifference(MainWindow& form, const ExpectedState& expected,
                            const QStringList& openedNow) {
     Comparison comparison;
-    compareShownColor(comparison, form.shownColor(), expected);
+    compareShownColor(comparison, form, expected);
     compareControls(comparison, form, expected);
     compareClipboard(comparison, expected);
     compareAboutBox(comparison, form, expected, openedNow);

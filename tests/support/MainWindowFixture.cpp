@@ -22,7 +22,7 @@ void MainWindowFixture::compareShownColor(int value) const {
     const int red = value & 0xFF;
     const int green = (value >> 8) & 0xFF;
     const int blue = value >> 16;
-    QCOMPARE(mainWindow().shownColor().value, value);
+    QCOMPARE(mainWindow().shownColor().value(), value);
     QCOMPARE(ui().redTrackBar->sliderPosition(), red);
     QCOMPARE(ui().greenTrackBar->sliderPosition(), green);
     QCOMPARE(ui().blueTrackBar->sliderPosition(), blue);

@@ -4,6 +4,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriving.h"
 #include "window/MainWindowLayout.h"
+#include "window/MainWindowShortcuts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -34,8 +35,8 @@ private slots:
 
 private:
     void pressTheShortcut() {
-        QTest::keyClick(mainWindow().windowHandle(), layout::kEyedropperKey.key(),
-                        layout::kEyedropperKey.keyboardModifiers());
+        QTest::keyClick(mainWindow().windowHandle(), shortcuts::kEyedropperKey.key(),
+                        shortcuts::kEyedropperKey.keyboardModifiers());
     }
     QWidget* strip() const { return ui().colorStrip; }
     // The middle of a swatch, on the screen.
@@ -95,13 +96,13 @@ void TestEyedropperWiring::theShortcutPicksWhereThePointerIs() {
     const int colour = valueOfRgb(shownAt(ui().swatchView, swatchMiddle(ui().swatchView, swatch)));
     QCursor::setPos(pointer);
     QTRY_COMPARE(QCursor::pos(), pointer);
-    const int before = mainWindow().shownColor().value;
+    const int before = mainWindow().shownColor().value();
     QVERIFY(colour != before);
 
     pressTheShortcut();
     QCOMPARE(QWidget::mouseGrabber(), strip());
     QCOMPARE(ui().colorStrip->color(), colour);
-    QCOMPARE(mainWindow().shownColor().value, before);
+    QCOMPARE(mainWindow().shownColor().value(), before);
     const QString code = codeOf(colour);
     QCOMPARE(loupeCode(), lowerCase ? code.toLower() : code);
 
@@ -115,7 +116,7 @@ void TestEyedropperWiring::theShortcutPicksWhereThePointerIs() {
 }
 
 void TestEyedropperWiring::escapeLeavesTheWindowAsItWas() {
-    const int before = mainWindow().shownColor().value;
+    const int before = mainWindow().shownColor().value();
     QCursor::setPos(swatchOnScreen(40));
     pressTheShortcut();
     QVERIFY(ui().colorStrip->color() != before);
@@ -134,7 +135,7 @@ void TestEyedropperWiring::escapeLeavesTheWindowAsItWas() {
 void TestEyedropperWiring::whereTheScreenCannotBeReadANoteSaysSo() {
     if (!qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").startsWith(QLatin1String("disabled:")))
         QSKIP("runs where no session bus can be reached (DBUS_SESSION_BUS_ADDRESS=disabled:)");
-    const int before = mainWindow().shownColor().value;
+    const int before = mainWindow().shownColor().value();
     // Whether the screen can be read is found out at the first pick.
     qputenv("XDG_SESSION_TYPE", "wayland");
     pressTheShortcut();

@@ -164,9 +164,9 @@ void TestMainWindow::firstScreen() {
     QVERIFY(!ui().lowerCaseButton->isChecked());
 
     const ShownColor& shown = mainWindow().shownColor();
-    QCOMPARE(shown.value, 14184595);
-    QCOMPARE(shown.letterCase, color::LetterCase::Upper);
-    QCOMPARE(shown.copyChoice, output::Readout::Hex);
+    QCOMPARE(shown.value(), 14184595);
+    QCOMPARE(shown.letterCase(), color::LetterCase::Upper);
+    QCOMPARE(shown.name(), QStringLiteral("mediumpurple"));
     QVERIFY(!mainWindow().drag().dragging());
 }
 

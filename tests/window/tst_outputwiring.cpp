@@ -49,7 +49,7 @@ QString TestOutputWiring::othersNow() const {
                        ui().blueLevelBox->text(),
                        ui().decimalBox->text(),
                        ui().nameBox->text(),
-                       QString::number(mainWindow().shownColor().value),
+                       QString::number(mainWindow().shownColor().value()),
                        QString::number(ui().colorStrip->color())}
         .join(u'|');
 }
@@ -59,7 +59,7 @@ void TestOutputWiring::switchingRewritesOnlyTheHexBox() {
     QTest::mouseClick(ui().lowerCaseButton, Qt::LeftButton);
     QVERIFY(ui().lowerCaseButton->isChecked() && !ui().upperCaseButton->isChecked());
     QCOMPARE(ui().hexBox->text(), QStringLiteral("#9370d8"));
-    QCOMPARE(mainWindow().shownColor().letterCase, color::LetterCase::Lower);
+    QCOMPARE(mainWindow().shownColor().letterCase(), color::LetterCase::Lower);
     QCOMPARE(othersNow(), others);
     QCOMPARE(ui().decimalBox->text(), QStringLiteral("14184595"));
     QCOMPARE(ui().nameBox->text(), QStringLiteral("mediumpurple"));
@@ -111,7 +111,7 @@ void TestOutputWiring::everyRoadFollowsLowerCase() {
         QTest::keyClick(ui().blueTrackBar, Qt::Key_End);
     }
     const QString shown = ui().hexBox->text();
-    QCOMPARE(shown, codeOf(mainWindow().shownColor().value).toLower());
+    QCOMPARE(shown, codeOf(mainWindow().shownColor().value()).toLower());
     QVERIFY2(shown.contains(QRegularExpression(QStringLiteral("[a-f]"))), qPrintable(shown));
 }
 

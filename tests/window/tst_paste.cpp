@@ -160,11 +160,11 @@ void TestPaste::everyReadoutPastesBack() {
     // Swatches of every part of the table, the joined names among them.
     for (int area : {1, 15, 50, 99, 130, 135, 138}) {
         clickSwatch(ui().swatchView, area);
-        const int shown = mainWindow().shownColor().value;
+        const int shown = mainWindow().shownColor().value();
         QTest::mouseClick(ui().copyButton, Qt::LeftButton);
         clickSwatch(ui().swatchView, area == 1 ? 2 : 1);
         paste();
-        QCOMPARE(mainWindow().shownColor().value, shown);
+        QCOMPARE(mainWindow().shownColor().value(), shown);
     }
 }
 

@@ -135,7 +135,7 @@ void TestPickWiring::paletteColourWithoutANameShowsNone() {
     const QString once = readouts();
     pressPalette(QPoint(40, 38));
     QCOMPARE(readouts(), once);
-    QCOMPARE(mainWindow().shownColor().value, 248 + 256 * 233 + 65536 * 9);
+    QCOMPARE(mainWindow().shownColor().value(), 248 + 256 * 233 + 65536 * 9);
 }
 
 void TestPickWiring::listIsMadeWhenFirstShown() {
@@ -209,7 +209,7 @@ void TestPickWiring::tabbingToTheListPicksNothing() {
          ++presses)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ui().nameList);
-    QCOMPARE(mainWindow().shownColor().value, 14184595);
+    QCOMPARE(mainWindow().shownColor().value(), 14184595);
     QCOMPARE(ui().nameBox->text(), QStringLiteral("mediumpurple"));
     QVERIFY(ui().nameList->selectedItems().isEmpty());
 }

@@ -125,7 +125,7 @@ void TestTrackBars::positionSetByCodeRunsNoRefresh() {
     QCOMPARE(scrolls.count(), 0);
     QCOMPARE(ui().redLevelBox->text(), QStringLiteral("147"));
     QCOMPARE(ui().decimalBox->text(), QStringLiteral("14184595"));
-    QCOMPARE(mainWindow().shownColor().value, 14184595);
+    QCOMPARE(mainWindow().shownColor().value(), 14184595);
 }
 
 void TestTrackBars::namesFollowTheLevels_data() {
