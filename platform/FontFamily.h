@@ -23,8 +23,9 @@ void nameApplicationFontByItsFamily();
 
 // Reads the desktop's font configuration on a thread of its own, from when it is made until it is
 // waited for or goes. Made before the application object, it reads while Qt connects to the
-// display, and the first text then finds the reading done. Where fonts need no configuration
-// read, it does nothing.
+// display, and the first text then finds the reading done. The numbers in the configuration are
+// read in the locale the process has when it is made. Where fonts need no configuration read, it
+// does nothing.
 class FontConfigurationReadAhead {
 public:
     FontConfigurationReadAhead();

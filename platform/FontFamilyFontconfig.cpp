@@ -2,13 +2,8 @@
 
 #include <QByteArray>
 
-#include <clocale>
 #include <fontconfig/fontconfig.h>
 #include <memory>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace platform {
 
@@ -63,19 +58,7 @@ QString drawnFamily(const QString& family) {
     return standing.isEmpty() ? family : standing;
 }
 
-FontConfigurationReadAhead::FontConfigurationReadAhead() {
-#if defined(__GLIBC__)
-    // Every thread allocates from the one heap, so that what the reading frees serves the rest of
-    // the start, rather than staying with a thread that has ended: a fifth of a mebibyte less at
-    // the peak. The program's few other threads allocate little.
-    mallopt(M_ARENA_MAX, 1);
-#endif
-    // The locale the application object sets, set before the reading starts, so that the numbers
-    // in the configuration are read in the one locale throughout. The environment, which the
-    // reading takes in as it begins, the application object changes only once connected to the
-    // display, when it takes the launcher's startup notification from it.
-    std::setlocale(LC_ALL, "");
-    m_reading = std::thread([] { FcInit(); });
-}
+FontConfigurationReadAhead::FontConfigurationReadAhead()
+    : m_reading([] { FcInit(); }) {}
 
 } // namespace platform

@@ -1,0 +1,97 @@
+#include "Startup.h"
+
+#include "StartupMarks.h"
+#include "app/CommandLine.h"
+#include "platform/CharacterEncoding.h"
+#include "platform/DisplayGuard.h"
+#include "platform/FontFamily.h"
+#include "platform/ProcessHeap.h"
+#include "platform/SessionBus.h"
+#include "window/MainWindow.h"
+
+#include <QApplication>
+
+#include <clocale>
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+int openMainWindow() {
+    MainWindow window;
+    startup_marks::mark("MainWindow");
+    startup_marks::markFirstFrame(&window);
+    window.show();
+    startup_marks::mark("shown");
+    return QApplication::exec();
+}
+
+} // namespace
+
+int start(int argc, char* argv[]) {
+    startup_marks::mark("main");
+
+    // 1. The command line, before anything else: --help, --version and a mistyped option answer
+    //    where no display is at hand, and open nothing.
+    QCoreApplication::setApplicationName(QStringLiteral("tonarik"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TONARIK_VERSION));
+    const CommandLineRequest request = readCommandLine(argumentsOf(argc, argv));
+    switch (request.action) {
+    case CommandLineRequest::Action::ShowHelp:
+    case CommandLineRequest::Action::ShowVersion:
+        print(stdout, request.text);
+        return 0;
+    case CommandLineRequest::Action::Refuse:
+        print(stderr, request.text);
+        return kRefusedStatus;
+    case CommandLineRequest::Action::Run:
+        break;
+    }
+
+    // 2. No session bus started where there is none: before the application object, whose
+    //    accessibility bridge looks for a bus as it starts.
+    platform::keepSessionBusFromAutolaunching();
+    // 3. One heap for every thread: before the first thread, the font configuration's, starts.
+    platform::useOneHeapForEveryThread();
+    // 4. The locale the application object would set, set now, before the font configuration is
+    //    read, so that its numbers are read in the one locale throughout. The environment, which
+    //    the reading takes in as it begins, the application object changes only once connected
+    //    to the display, when it takes the launcher's startup notification from it.
+    std::setlocale(LC_ALL, "");
+    // 5. The font configuration read on a thread of its own while Qt connects to the display, so
+    //    that the first text finds it read.
+    platform::FontConfigurationReadAhead fontConfiguration;
+    // 6. A start without a display ends with a line that says so, where Qt would abort: the guard
+    //    stands from before the application object is made until it has found its screen.
+    platform::DisplayGuard displayGuard("tonarik");
+    QApplication application(argc, argv);
+    startup_marks::mark("QApplication");
+    if (!displayGuard.release())
+        return platform::DisplayGuard::kNoDisplayStatus;
+    // 7. The reading done: before the character type changes (8) and before the first font is
+    //    asked for (9).
+    fontConfiguration.wait();
+    // 8. Window names in UTF-8 whatever the locale, now that the application object has taken
+    //    the locale from the environment.
+    platform::useUtf8CharacterEncoding();
+    // 9. The application's font named by its family, before any window asks for a font.
+    platform::nameApplicationFontByItsFamily();
+    // 10. Wayland and the desktop find the program's icon and name through its desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TONARIK_APP_ID));
+
+    return openMainWindow();
+}
+
+} // namespace app
