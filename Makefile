@@ -4,7 +4,7 @@
 PRESET ?= default
 BUILD := build/$(PRESET)
 
-.PHONY: help run test test-on-two-cores soak fuzz build configure bench package install uninstall screenshots clean
+.PHONY: help run test test-on-two-cores soak fuzz tidy build configure bench package install uninstall screenshots clean
 
 help:
 	@echo "Each target also runs as ./dev.sh <target>, which installs make where it is missing."
@@ -17,6 +17,7 @@ help:
 	@echo "                  the default suite once more on two processors, two tests at a time"
 	@echo "make soak         a million random user actions against the reference model"
 	@echo "make fuzz         fuzz the paste for 10 minutes and print the texts tried and the coverage"
+	@echo "make tidy         run clang-tidy's checks of .clang-tidy over every source file"
 	@echo "make bench        build and run the benchmarks (BENCH_QUICK=1 for a short smoke run)"
 	@echo "make package      build the .deb package into $(BUILD)"
 	@echo "make install      install into PREFIX (default /usr/local), through sudo where needed"
@@ -64,6 +65,11 @@ soak:
 fuzz:
 	scripts/install-deps.sh fuzz
 	TONARIK_FUZZ_SECONDS=600 cmake --workflow --preset fuzz
+
+# Several minutes on two processors: a target of its own, not a step of make test.
+tidy:
+	scripts/install-deps.sh tidy
+	scripts/tidy.sh
 
 bench:
 	scripts/install-deps.sh test

@@ -3,8 +3,8 @@
 #include <QColor>
 #include <QPalette>
 
-// The colour of the about box's links. They are pure blue, as the box has always shown them,
-// wherever that reads against the ground they stand on; on a ground too dark for it (a dark
+// The colour of the about box's links. They are pure blue, the colour the box's layout gives
+// them, wherever that reads against the ground they stand on; on a ground too dark for it (a dark
 // theme) they take a colour that reads there.
 namespace about {
 

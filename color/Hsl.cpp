@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace color {
 
@@ -26,11 +27,12 @@ WholeHsl wholeHslOf(ColorValue value) {
 
     WholeHsl hsl;
     // Lightness: the mean of the largest and smallest level, sum / 510 of the whole.
-    hsl.lightness = static_cast<int>(roundedQuotient(100 * sum, 510));
+    hsl.lightness = static_cast<int>(roundedQuotient(std::int64_t{100} * sum, 510));
     if (spread == 0)
         return hsl; // a grey: no saturation, and the hue is 0 by convention
     // Saturation: the spread over what the lightness leaves room for.
-    hsl.saturation = static_cast<int>(roundedQuotient(100 * spread, std::min(sum, 510 - sum)));
+    hsl.saturation =
+        static_cast<int>(roundedQuotient(std::int64_t{100} * spread, std::min(sum, 510 - sum)));
     // Hue: 60 degrees per unit of the two other levels' difference over the spread, from the
     // largest level's own sixth of the circle.
     int degreesTimesSpread = 0;

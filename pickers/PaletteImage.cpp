@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <span>
 
@@ -219,13 +220,13 @@ void blendColumn(const ColumnLevels& left, const ColumnLevels& right, double s, 
 }
 
 int toLevel(double value) {
-    return std::clamp(static_cast<int>(value + 0.5), 0, 255);
+    return std::clamp(static_cast<int>(std::floor(value + 0.5)), 0, 255);
 }
 
 } // namespace
 
 QImage makePaletteImage() {
-    std::array<Column, kSampleColumns.size()> key;
+    std::array<Column, kSampleColumns.size()> key{};
     for (std::size_t column = 0; column < kSampleColumns.size(); ++column)
         key[column] = keyColumn(column);
     const auto full = fullRow();

@@ -3,6 +3,7 @@
 #include "PaletteCursor.h"
 #include "PaletteImage.h"
 #include "platform/ColorConvert.h"
+#include "platform/ScreenPixel.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -53,8 +54,7 @@ color::ColorValue PalettePicker::colorAt(QPointF point) {
     const qreal ratio = devicePixelRatioF();
     const QPointF offset = mapTo(window(), QPointF(0, 0));
     const QPointF device = (point + offset) * ratio;
-    // A position that came from a whole device pixel can come back a hair below it.
-    constexpr qreal kRoundTripSlack = 1e-6;
+    using platform::kRoundTripSlack;
     const QPoint pixel(qFloor(device.x() + kRoundTripSlack), qFloor(device.y() + kRoundTripSlack));
     const QPoint before(qFloor(offset.x() * ratio), qFloor(offset.y() * ratio));
     const QPoint inSample = pixel - before;

@@ -15,8 +15,6 @@ namespace platform {
 
 namespace {
 
-// A position that came from a whole device pixel can come back a hair below it.
-constexpr qreal kRoundTripSlack = 1e-6;
 // How far back from the point a grab may start, in logical pixels, to start on a whole device
 // pixel; where no such start is that near, the grab starts at the screen's edge.
 constexpr int kLongestLeadIn = 64;

@@ -20,6 +20,10 @@ namespace platform {
 // at a fractional scale (1.25) a varying number of them: the pixel under a point is the device
 // pixel the point lies on, as Qt maps it, not the one at the rounded logical position.
 
+// A position that came from a whole device pixel, taken to logical pixels and back, can come
+// back a hair below it: what is added before a device position is rounded down.
+inline constexpr qreal kRoundTripSlack = 1e-6;
+
 // A device pixel of one screen: the screen, and the pixel in the screen's own device pixels,
 // its top-left corner at 0, 0.
 struct DevicePixel {

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages that building, running and testing need, where they are missing.
-# Usage: scripts/install-deps.sh [build|run|test|package|fuzz]
+# Usage: scripts/install-deps.sh [build|run|test|package|fuzz|tidy]
 set -eu
 
 # libxcb1-dev: the eyedropper's keys move the pointer by device pixels through X11's own library.
@@ -24,6 +24,9 @@ wayland_checks="sway grim wl-clipboard wtype qt6-wayland libwayland-dev"
 # and the paste's fuzzer: clang with its libFuzzer and sanitizer runtimes.
 clang_builds="cmake ninja-build clang libclang-rt-14-dev"
 
+# clang-tidy, over the compile commands of the clang build.
+tidy_checks="$clang_builds clang-tidy"
+
 case "${1:-build}" in
 build) wanted="$build" ;;
 run) wanted="$build $virtual_display" ;;
@@ -33,8 +36,9 @@ test)
     ;;
 package) wanted="$build $virtual_display $desktop_checks" ;;
 fuzz) wanted="$clang_builds" ;;
+tidy) wanted="$build $tidy_checks" ;;
 *)
-    echo "usage: $0 [build|run|test|package|fuzz]" >&2
+    echo "usage: $0 [build|run|test|package|fuzz|tidy]" >&2
     exit 2
     ;;
 esac

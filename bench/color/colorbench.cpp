@@ -28,6 +28,7 @@ std::vector<color::ColorValue> nearestQueries() {
     std::mt19937 generator(kSeed);
     std::uniform_int_distribution<color::ColorValue> anyColor(color::kBlack, color::kWhite);
     std::vector<color::ColorValue> queries;
+    queries.reserve(kCount);
     for (int i = 0; i < kCount; ++i)
         queries.push_back(anyColor(generator));
     return queries;

@@ -46,7 +46,7 @@ QPointF pointOfStep(int step, const QRect& screen) {
 
 // The pointer's move to the next point, and the loupe's refresh.
 struct LoupeRefresh {
-    QWindow* window;
+    QWindow* window = nullptr;
     QRect screen;
     int step = 0;
 
@@ -63,7 +63,7 @@ struct LoupeRefresh {
 // What reading those pixels takes with nothing around it: Qt's grab of the logical pixels that
 // hold the loupe's device pixels.
 struct BareGrab {
-    QScreen* screen;
+    QScreen* screen = nullptr;
     QRect screenGeometry;
     int step = 0;
 

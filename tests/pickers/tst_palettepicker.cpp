@@ -1,3 +1,4 @@
+#include "pickers/PaletteImage.h"
 #include "pickers/PalettePicker.h"
 #include "support/PaletteSamples.h"
 #include "support/WidgetDriving.h"
@@ -15,7 +16,7 @@ using pickers::PalettePicker;
 namespace {
 
 // The drawing area just holds the picture, inside a frame two pixels wide.
-constexpr QSize kPicture(240, 82);
+constexpr QSize kPicture(pickers::kPaletteWidth, pickers::kPaletteHeight);
 constexpr int kFrameWidth = 2;
 
 // A press and its release at a point of a widget, given as the platform gives it: at a

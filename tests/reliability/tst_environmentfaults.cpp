@@ -44,7 +44,7 @@ void anotherProgramTakesTheClipboard(Takeover takeover) {
         clipboard->clear();
         return;
     case Takeover::HugeText:
-        data->setText(QString(4 * 1024 * 1024, QLatin1Char('x')));
+        data->setText(QString(qsizetype{4} * 1024 * 1024, QLatin1Char('x')));
         break;
     }
     clipboard->setMimeData(data);

@@ -18,7 +18,7 @@ namespace {
 // The soak compares the memory at its end with the memory after this many actions, when every
 // kind of action has been made many times and every cache the toolkit keeps has filled.
 constexpr long long kWarmUpActions = 10000;
-constexpr qint64 kSoakGrowthAllowed = 1024 * 1024;
+constexpr qint64 kSoakGrowthAllowed = qint64{1024} * 1024;
 constexpr long long kSoakProgressEvery = 100000;
 
 QRect screenArea() {

@@ -19,7 +19,8 @@
 
 #include <memory>
 
-// The main window as it opens: window settings, the inventory of controls and the first screen.
+// The main window as it opens: window settings, every control with its place and settings, and
+// the first screen.
 class TestMainWindow : public MainWindowFixture {
     Q_OBJECT
 
@@ -118,7 +119,7 @@ void TestMainWindow::staticSettings() {
     QVERIFY(ui().upperCaseButton->isCheckable() && ui().lowerCaseButton->isCheckable());
 
     struct LevelBox {
-        output::ReadoutBox* box;
+        output::ReadoutBox* box = nullptr;
         QColor background;
     };
     for (const LevelBox& level : {LevelBox{ui().redLevelBox, QColor(0xFF, 0x80, 0x80)},
@@ -191,7 +192,7 @@ void TestMainWindow::optionGroupsAreIndependent() {
     QFETCH(QStringList, selected);
 
     QTest::mouseClick(mainWindow().findChild<QAbstractButton*>(clicked), Qt::LeftButton);
-    // Every option button of the window, in the order of the inventory.
+    // Every option button of the window, in the order of the layout table.
     const QStringList buttons = {"swatchViewChoice",  "listViewChoice", "paletteViewChoice",
                                  "copyDecimalChoice", "copyHexChoice",  "upperCaseButton",
                                  "lowerCaseButton",   "copyNameChoice"};

@@ -60,6 +60,7 @@ bool PrivateXServer::start(const std::string& screen) {
     std::vector<std::string> arguments{"Xvfb", "-displayfd", displayFd, "-screen", "0",
                                        screen, "-nolisten",  "tcp",     "-noreset"};
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -69,8 +69,11 @@ bool RootPattern::lay(const std::string& display, Coloring coloring) {
     xcb_create_gc(m_connection, gc, pixmap, 0, nullptr);
 
     // The picture goes over in strips of rows, each as large as one request may be.
-    const std::size_t longestRequest = xcb_get_maximum_request_length(m_connection) * 4u;
-    const int rowsAtOnce = std::max(1, static_cast<int>((longestRequest - 64) / (width * 4u)));
+    const std::size_t longestRequest =
+        std::size_t{4} * xcb_get_maximum_request_length(m_connection);
+    const int rowsAtOnce =
+        std::max(1, static_cast<int>((longestRequest - 64) /
+                                     (std::size_t{4} * static_cast<std::size_t>(width))));
     std::vector<std::uint32_t> strip(static_cast<std::size_t>(width) * rowsAtOnce);
     for (int top = 0; top < height; top += rowsAtOnce) {
         const int rows = std::min(rowsAtOnce, height - top);
