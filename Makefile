@@ -84,14 +84,12 @@ package:
 PREFIX ?= /usr/local
 
 install:
-	scripts/install-deps.sh build
+	scripts/install-deps.sh install
 	$(MAKE) --no-print-directory build
-	scripts/as-owner-of.sh $(PREFIX) cmake --install $(BUILD) --prefix $(PREFIX)
+	scripts/install.sh $(BUILD) $(PREFIX)
 
-# CMake lists every file it installed in the build folder.
 uninstall:
-	@test -f $(BUILD)/install_manifest.txt || { echo "nothing was installed from $(BUILD)"; exit 1; }
-	scripts/as-owner-of.sh $(PREFIX) xargs rm -f -- < $(BUILD)/install_manifest.txt
+	scripts/uninstall.sh $(BUILD) $(PREFIX)
 
 screenshots:
 	scripts/install-deps.sh test

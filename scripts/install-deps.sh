@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages that building, running and testing need, where they are missing.
-# Usage: scripts/install-deps.sh [build|run|test|package|fuzz|tidy]
+# Usage: scripts/install-deps.sh [build|run|install|test|package|fuzz|tidy]
 set -eu
 
 # libxcb1-dev: the eyedropper's keys move the pointer by device pixels through X11's own library.
@@ -24,12 +24,15 @@ wayland_checks="sway grim wl-clipboard wtype qt6-wayland libwayland-dev"
 # and the paste's fuzzer: clang with its libFuzzer and sanitizer runtimes.
 clang_builds="cmake ninja-build clang libclang-rt-14-dev"
 
+# What `man tonarik` needs once the program is installed: a minimal Debian has no man.
+installed="man-db"
 # clang-tidy, over the compile commands of the clang build.
 tidy_checks="$clang_builds clang-tidy"
 
 case "${1:-build}" in
 build) wanted="$build" ;;
 run) wanted="$build $virtual_display" ;;
+install) wanted="$build $installed" ;;
 test)
     wanted="$build $virtual_display $desktop_checks $screen_reader_checks $portal_checks"
     wanted="$wanted $desktop_fonts $wayland_checks $clang_builds"
@@ -38,7 +41,7 @@ package) wanted="$build $virtual_display $desktop_checks" ;;
 fuzz) wanted="$clang_builds" ;;
 tidy) wanted="$build $tidy_checks" ;;
 *)
-    echo "usage: $0 [build|run|test|package|fuzz|tidy]" >&2
+    echo "usage: $0 [build|run|install|test|package|fuzz|tidy]" >&2
     exit 2
     ;;
 esac
