@@ -3,6 +3,7 @@
 #include "ColorNameTable.h"
 #include "CssColorFunctions.h"
 #include "CssOnlyColorNames.h"
+#include "FloatTriple.h"
 #include "TextScanning.h"
 
 #include <array>
@@ -20,14 +21,7 @@ constexpr ColorValue kLargestValue = kWhite;
 constexpr std::size_t kLongestDecimal = 8;   // "16777215"
 constexpr std::size_t kWindowsHexDigits = 6; // "D87093", past leading zeros
 constexpr std::array<std::string_view, 3> kWindowsHexOpenings = {"&h", "$", "0x"};
-
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
-}
+constexpr std::string_view kTransparent = "transparent"; // CSS's colour of no opacity
 
 // The Cyrillic capitals, two bytes each in UTF-8, and where their small letters lie: the first
 // capital's second byte and the first small letter's two bytes.
@@ -135,6 +129,9 @@ std::optional<ColorValue> fromDecimal(std::string_view digits) {
 }
 
 std::optional<ColorValue> fromName(std::string_view name) {
+    // Every name starts with a letter and has no bracket; the rest need no search.
+    if (name.front() < 'a' || name.front() > 'z' || name.find('(') != std::string_view::npos)
+        return std::nullopt;
     for (const NamedColor& named : ColorNameTable)
         if (carriesName(named.name, name))
             return named.value;
@@ -184,8 +181,12 @@ PastedColor colorFromText(std::string_view text) {
         return opaque(fromDecimal(view));
     if (const std::optional<ColorValue> named = fromName(view))
         return opaque(named);
-    if (view.starts_with("rgb") || view.starts_with("hsl"))
-        return colorFromCssFunction(view);
+    if (view == kTransparent)
+        return {PasteOutcome::Translucent};
+    if (const std::optional<ColorValue> floats = colorFromFloatTriple(view))
+        return opaque(floats);
+    if (const std::optional<PastedColor> function = colorFromCssFunction(view))
+        return *function;
     if (opensWindowsHex(view))
         return opaque(fromWindowsHex(view));
     // Not digits alone, so a hex code here has a letter among its digits.

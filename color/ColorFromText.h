@@ -17,6 +17,9 @@ enum class PasteOutcome {
 struct PastedColor {
     PasteOutcome outcome = PasteOutcome::NoColor;
     ColorValue value = kBlack; // the colour, where the outcome is Color; kBlack otherwise
+    // The colour lay outside sRGB, the colours a screen shows, so far that its levels show it:
+    // the value is the nearest colour inside, as CSS Color 4's gamut mapping gives it.
+    bool outOfGamut = false;
 
     friend bool operator==(const PastedColor&, const PastedColor&) = default;
 };
@@ -32,18 +35,25 @@ struct PastedColor {
 //   a hex code that lost its "#" as a number;
 // - a colour name: any name of the colour name table, either half of a joined one ("cyan",
 //   "aqua", "magenta", "fuchsia", as the named-colour list shows them) or the CSS names the
-//   table lacks or spells otherwise (CssOnlyColorNames.h), each with its value there;
-// - CSS rgb(), rgba(), hsl() and hsla(), as CSS Color 4 writes them (CssColorFunctions.h):
-//   "rgb(147, 112, 216)", "rgb(147 112 216 / 100%)", "hsl(260deg 57% 64%)";
+//   table lacks or spells otherwise (CssOnlyColorNames.h), each with its value there, so that
+//   all 148 of CSS's names are read; "transparent" is Translucent, and "currentcolor" and the
+//   system colours, which name no colour of their own, are NoColor;
+// - three numbers from 0 to 1 with decimal points, alone or in vec3() (FloatTriple.h):
+//   "0.576, 0.439, 0.847", "vec3(0.576, 0.439, 0.847)";
+// - every CSS Color 4 colour function, read as CSS reads it (CssColorFunctions.h):
+//   "rgb(147, 112, 216)", "rgb(147 112 216 / 100%)", "hsl(260deg 57% 64%)",
+//   "oklch(63.7% 0.237 25.3)", "color(display-p3 0.58 0.44 0.83)", and the WinAPI macro
+//   "RGB(147, 112, 216)", which is rgb() in capitals; a colour outside sRGB is brought into it;
 // - the Windows colour number in hex, blue first as the number has it: "&H00D87093&" (the last
 //   "&" may be left out), "$00D87093", "0x00D87093", with at most six digits after leading zeros;
 // - 6 or 3 hex digits without "#", which then need a letter a-f among them ("9370d8", "97D"):
 //   digits alone are the decimal readout above, so "255" pasted back is 255 again.
 //
 // A colour whose alpha is not fully opaque (1, 100%, F or FF) is Translucent. Anything else is
-// NoColor: bytes that are not UTF-8, NUL bytes, a sign, a text longer than kLongestPastedText
-// (no colour is near that long, and a pasted document is refused unread), two colours, a colour
-// with other text around it, or a level, a percentage or an alpha out of its range.
+// NoColor: bytes that are not UTF-8, NUL bytes, a sign outside a CSS function, a text longer than
+// kLongestPastedText (no colour is near that long, and a pasted document is refused unread), two
+// colours, a colour with other text around it, or a number out of its range in a form that is
+// not CSS's (the decimal readout, the Windows numbers, the 0 to 1 numbers): CSS clamps its own.
 PastedColor colorFromText(std::string_view text);
 
 // The longest text, in bytes, that colorFromText() reads.

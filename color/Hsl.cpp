@@ -3,18 +3,9 @@
 #include "WholeNumbers.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
+#include <cmath>
 
 namespace color {
-
-namespace {
-
-constexpr std::int64_t kMilliDegreesPerTwelfth = 30'000; // the hue's unit of CSS's formula
-constexpr std::int64_t kMilliDegreesPerTurn = 360'000;
-constexpr std::int64_t kMilliPercentsInAll = 100'000;
-
-} // namespace
 
 WholeHsl wholeHslOf(ColorValue value) {
     const int red = redOf(value);
@@ -48,28 +39,30 @@ WholeHsl wholeHslOf(ColorValue value) {
     return hsl;
 }
 
-// CSS Color 4: level n of 0, 8 and 4 (red, green, blue) is L - S * min(L, 1 - L) * c, where
-// k = (n + hue / 30) mod 12 and c = max(-1, min(k - 3, 9 - k, 1)). In thousandths throughout the
-// level comes to numerator / (3 * 10^14), which 64 bits hold exactly.
-ColorValue colorFromHsl(MilliHsl hsl) {
-    const std::int64_t lightness = hsl.lightness;
-    const std::int64_t room = std::min(lightness, kMilliPercentsInAll - lightness);
-    constexpr std::int64_t kDenominator =
-        kMilliPercentsInAll * kMilliPercentsInAll * kMilliDegreesPerTwelfth;
-    std::array<ColorLevel, 3> levels{};
-    constexpr std::array<std::int64_t, 3> kTwelfths = {0, 8, 4};
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        const std::int64_t k =
-            (kTwelfths[i] * kMilliDegreesPerTwelfth + hsl.hue) % kMilliDegreesPerTurn;
-        const std::int64_t c =
-            std::max(-kMilliDegreesPerTwelfth,
-                     std::min({k - 3 * kMilliDegreesPerTwelfth, 9 * kMilliDegreesPerTwelfth - k,
-                               kMilliDegreesPerTwelfth}));
-        const std::int64_t numerator =
-            lightness * kMilliPercentsInAll * kMilliDegreesPerTwelfth - hsl.saturation * room * c;
-        levels[i] = static_cast<ColorLevel>(roundedQuotient(255 * numerator, kDenominator));
+// Component n of 0, 8 and 4 (red, green, blue) is L - S * min(L, 1 - L) * c, where
+// k = (n + hue / 30) mod 12 and c = max(-1, min(k - 3, 9 - k, 1)).
+matrices::Triple srgbFromHsl(double hue, double saturation, double lightness) {
+    const double s = saturation / 100;
+    const double l = lightness / 100;
+    const double chroma = s * std::min(l, 1 - l);
+    auto component = [&](double n) {
+        const double k = std::fmod(n + hue / 30, 12);
+        return l - chroma * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
+    };
+    return {component(0), component(8), component(4)};
+}
+
+matrices::Triple srgbFromHwb(double hue, double whiteness, double blackness) {
+    const double w = whiteness / 100;
+    const double b = blackness / 100;
+    if (w + b >= 1) {
+        const double grey = w / (w + b);
+        return {grey, grey, grey};
     }
-    return compose(levels[0], levels[1], levels[2]);
+    matrices::Triple srgb = srgbFromHsl(hue, 100, 50);
+    for (double& component : srgb)
+        component = component * (1 - w - b) + w;
+    return srgb;
 }
 
 } // namespace color

@@ -35,6 +35,15 @@ constexpr bool skipBlanks(std::string_view& text) {
     return count > 0;
 }
 
+// The text without the blanks around it.
+constexpr std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return {};
+    const std::size_t last = text.find_last_not_of(kBlanks);
+    return text.substr(first, last - first + 1);
+}
+
 // Drops the prefix if the text starts with it; tells whether it did.
 constexpr bool skipPrefix(std::string_view& text, std::string_view prefix) {
     if (!text.starts_with(prefix))

@@ -58,12 +58,12 @@ PastedColor opaque(ColorValue value) {
     return {PasteOutcome::Color, value};
 }
 
-// What a paste gave, for comparisons and failure messages: the value, "translucent" or
-// "nothing".
+// What a paste gave, for comparisons and failure messages: the value, and whether it was brought
+// into sRGB; "translucent" or "nothing".
 QByteArray shown(const PastedColor& pasted) {
     switch (pasted.outcome) {
     case PasteOutcome::Color:
-        return QByteArray::number(pasted.value);
+        return QByteArray::number(pasted.value) + (pasted.outOfGamut ? " from outside sRGB" : "");
     case PasteOutcome::Translucent:
         return "translucent";
     case PasteOutcome::NoColor:
@@ -223,8 +223,9 @@ void TestColorFromText::everyFormPastesBack_data() {
     }
 }
 
-// Every form, written in either case and pasted back, is the colour it was written from: for every
-// named colour, the edges of the range and the range in a stride. hsl() in whole degrees and
+// Every form, written in either case and pasted back, is the colour it was written from, and none
+// of them reads as lying outside sRGB: for every named colour, the edges of the range and the
+// range in a stride (tst_everycolourpastesback takes every colour). hsl() in whole degrees and
 // percents cannot tell every colour from its neighbours, so it comes back as the colour that
 // CSS gives the text it wrote, by the formula in floating point here, and no level further than
 // its rounding allows: half a percent of lightness (1.3 levels), of saturation (0.6, and 1.3 more

@@ -1,6 +1,8 @@
 // Writes the fuzzer's seed corpus: one file for each text that the paste's tests name, accepted,
-// translucent and refused alike. Usage: write_seed_corpus <folder>
+// translucent and refused alike, the web platform's rows among them. Usage: write_seed_corpus
+// <folder>
 #include "PasteCases.h"
+#include "WebPlatformCases.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -41,6 +43,8 @@ int main(int argc, char* argv[]) {
         written &= write(folder / numbered("refused", ++count), refused.text);
     for (const paste_cases::LongText& text : paste_cases::kLongTexts)
         written &= write(folder / numbered("long", ++count), text.text());
+    for (const web_platform_cases::Row& row : web_platform_cases::kRows)
+        written &= write(folder / numbered("web-platform", ++count), row.text);
     if (!written) {
         std::fprintf(stderr, "%s: could not write the seeds into %s\n", argv[0], argv[1]);
         return 1;
