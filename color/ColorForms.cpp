@@ -1,7 +1,10 @@
 #include "ColorForms.h"
 
 #include "ColorNameTable.h"
+#include "ColorSpaces.h"
+#include "FixedDecimals.h"
 #include "Hsl.h"
+#include "SrgbLevels.h"
 
 namespace color {
 
@@ -27,6 +30,27 @@ std::string hslFunction(ColorValue value) {
            decimalText(hsl.lightness) + "%)";
 }
 
+// "oklch(62.8% 0.152 298.2)". A grey has no hue, and one whose chroma is written as 0 has it
+// written as 0, not as the noise of its a and b; a hue that rounds to a whole turn is 0 too.
+std::string oklchFunction(ColorValue value) {
+    const Triple oklch = oklchFromOklab(oklabFromSrgb(srgbOfColor(value)));
+    const std::string chroma = fixedDecimals(oklch[1], kOklchChromaDecimals);
+    const std::string zeroHue = fixedDecimals(0, kOklchHueDecimals);
+    std::string hue = fixedDecimals(oklch[2], kOklchHueDecimals);
+    if (chroma == fixedDecimals(0, kOklchChromaDecimals) ||
+        hue == fixedDecimals(360, kOklchHueDecimals))
+        hue = zeroHue;
+    return "oklch(" + fixedDecimals(oklch[0] * 100, kOklchLightnessDecimals) + "% " + chroma + " " +
+           hue + ")";
+}
+
+// "0.576, 0.439, 0.847".
+std::string fractionList(ColorValue value) {
+    const Triple srgb = srgbOfColor(value);
+    return fixedDecimals(srgb[0], kFloatDecimals) + ", " + fixedDecimals(srgb[1], kFloatDecimals) +
+           ", " + fixedDecimals(srgb[2], kFloatDecimals);
+}
+
 std::string nameOf(ColorValue value) {
     const NamedColor* named = findNamedColor(value);
     return named == nullptr ? std::string() : std::string(named->name);
@@ -46,6 +70,8 @@ std::string colorInForm(ColorForm form, ColorValue value, LetterCase letterCase)
         return "rgb(" + levelList(value) + ")";
     case ColorForm::CssHsl:
         return hslFunction(value);
+    case ColorForm::CssOklch:
+        return oklchFunction(value);
     case ColorForm::VbHex:
         return "&H" + windowsHexDigits(value, letterCase) + "&";
     case ColorForm::DelphiHex:
@@ -54,6 +80,10 @@ std::string colorInForm(ColorForm form, ColorValue value, LetterCase letterCase)
         return "0x" + windowsHexDigits(value, letterCase);
     case ColorForm::WinApiRgb:
         return "RGB(" + levelList(value) + ")";
+    case ColorForm::Floats:
+        return fractionList(value);
+    case ColorForm::Vec3:
+        return "vec3(" + fractionList(value) + ")";
     case ColorForm::Name:
         return nameOf(value);
     }

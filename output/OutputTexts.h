@@ -32,10 +32,13 @@ inline constexpr std::array<FormLabel, color::kColorForms.size()> kFormLabels{{
     {color::ColorForm::HexDigits, QT_TRANSLATE_NOOP("CopyAsMenu", "Шестнадцатеричное без #")},
     {color::ColorForm::CssRgb, QT_TRANSLATE_NOOP("CopyAsMenu", "CSS rgb()")},
     {color::ColorForm::CssHsl, QT_TRANSLATE_NOOP("CopyAsMenu", "CSS hsl()")},
+    {color::ColorForm::CssOklch, QT_TRANSLATE_NOOP("CopyAsMenu", "CSS oklch()")},
     {color::ColorForm::VbHex, QT_TRANSLATE_NOOP("CopyAsMenu", "VB/VBA")},
     {color::ColorForm::DelphiHex, QT_TRANSLATE_NOOP("CopyAsMenu", "Delphi/Lazarus")},
     {color::ColorForm::ColorRef, QT_TRANSLATE_NOOP("CopyAsMenu", "C/C++ (COLORREF)")},
     {color::ColorForm::WinApiRgb, QT_TRANSLATE_NOOP("CopyAsMenu", "WinAPI RGB()")},
+    {color::ColorForm::Floats, QT_TRANSLATE_NOOP("CopyAsMenu", "Числа от 0 до 1")},
+    {color::ColorForm::Vec3, QT_TRANSLATE_NOOP("CopyAsMenu", "GLSL vec3()")},
     {color::ColorForm::Name, QT_TRANSLATE_NOOP("CopyAsMenu", "Имя цвета")},
 }};
 

@@ -56,9 +56,19 @@ QString labelOf(color::ColorForm form) {
 }
 
 // The forms of mediumpurple, 147, 112, 216, in the order of the colour core's list.
-const QStringList kMediumPurple = {
-    "14184595",    "#9370D8",   "9370D8",     "rgb(147, 112, 216)", "hsl(260, 57%, 64%)",
-    "&H00D87093&", "$00D87093", "0x00D87093", "RGB(147, 112, 216)", "mediumpurple"};
+const QStringList kMediumPurple = {"14184595",
+                                   "#9370D8",
+                                   "9370D8",
+                                   "rgb(147, 112, 216)",
+                                   "hsl(260, 57%, 64%)",
+                                   "oklch(62.52% 0.15415 297.27)",
+                                   "&H00D87093&",
+                                   "$00D87093",
+                                   "0x00D87093",
+                                   "RGB(147, 112, 216)",
+                                   "0.576, 0.439, 0.847",
+                                   "vec3(0.576, 0.439, 0.847)",
+                                   "mediumpurple"};
 
 } // namespace
 
@@ -134,40 +144,82 @@ void TestCopyAsMenu::entriesSayAndCopyTheColour_data() {
                                                               << "" << kMediumPurple;
     QTest::newRow("hex digits in lower case, the Windows forms too")
         << 14184595 << true << "mediumpurple"
-        << "" << QStringList{"14184595",           "#9370d8",     "9370d8",    "rgb(147, 112, 216)",
-                             "hsl(260, 57%, 64%)", "&H00d87093&", "$00d87093", "0x00d87093",
-                             "RGB(147, 112, 216)", "mediumpurple"};
+        << ""
+        << QStringList{"14184595",
+                       "#9370d8",
+                       "9370d8",
+                       "rgb(147, 112, 216)",
+                       "hsl(260, 57%, 64%)",
+                       "oklch(62.52% 0.15415 297.27)",
+                       "&H00d87093&",
+                       "$00d87093",
+                       "0x00d87093",
+                       "RGB(147, 112, 216)",
+                       "0.576, 0.439, 0.847",
+                       "vec3(0.576, 0.439, 0.847)",
+                       "mediumpurple"};
     QTest::newRow("the name as the box shows it after a list pick")
         << 16775408 << false << "Aliceblue"
-        << "" << QStringList{"16775408",
-                             "#F0F8FF",
-                             "F0F8FF",
-                             "rgb(240, 248, 255)",
-                             "hsl(208, 100%, 97%)",
-                             "&H00FFF8F0&",
-                             "$00FFF8F0",
-                             "0x00FFF8F0",
-                             "RGB(240, 248, 255)",
-                             "Aliceblue"};
+        << ""
+        << QStringList{"16775408",
+                       "#F0F8FF",
+                       "F0F8FF",
+                       "rgb(240, 248, 255)",
+                       "hsl(208, 100%, 97%)",
+                       "oklch(97.51% 0.01266 244.25)",
+                       "&H00FFF8F0&",
+                       "$00FFF8F0",
+                       "0x00FFF8F0",
+                       "RGB(240, 248, 255)",
+                       "0.941, 0.973, 1.000",
+                       "vec3(0.941, 0.973, 1.000)",
+                       "Aliceblue"};
     // The nearest names and their differences are those the colour core's tests work out.
     QTest::newRow("no name: the nearest first, and no name entry")
         << 14381203 << false << ""
         << "Ближайший цвет: mediumpurple (ΔE 0.5)"
-        << QStringList{"14381203",           "#9370DB",     "9370DB",    "rgb(147, 112, 219)",
-                       "hsl(260, 60%, 65%)", "&H00DB7093&", "$00DB7093", "0x00DB7093",
-                       "RGB(147, 112, 219)"};
+        << QStringList{"14381203",
+                       "#9370DB",
+                       "9370DB",
+                       "rgb(147, 112, 219)",
+                       "hsl(260, 60%, 65%)",
+                       "oklch(62.69% 0.15803 296.67)",
+                       "&H00DB7093&",
+                       "$00DB7093",
+                       "0x00DB7093",
+                       "RGB(147, 112, 219)",
+                       "0.576, 0.439, 0.859",
+                       "vec3(0.576, 0.439, 0.859)"};
     QTest::newRow("a joined name nearest, given whole")
         << 16776704 << false << ""
         << "Ближайший цвет: cyan или aqua (ΔE 0.4)"
-        << QStringList{
-               "16776704",    "#00FEFF",   "00FEFF",     "rgb(0, 254, 255)", "hsl(180, 100%, 50%)",
-               "&H00FFFE00&", "$00FFFE00", "0x00FFFE00", "RGB(0, 254, 255)"};
+        << QStringList{"16776704",
+                       "#00FEFF",
+                       "00FEFF",
+                       "rgb(0, 254, 255)",
+                       "hsl(180, 100%, 50%)",
+                       "oklch(90.30% 0.15403 195.28)",
+                       "&H00FFFE00&",
+                       "$00FFFE00",
+                       "0x00FFFE00",
+                       "RGB(0, 254, 255)",
+                       "0.000, 0.996, 1.000",
+                       "vec3(0.000, 0.996, 1.000)"};
     QTest::newRow("a whole difference keeps its decimal")
         << 16734810 << false << ""
         << "Ближайший цвет: mediumslateblue (ΔE 6.0)"
-        << QStringList{
-               "16734810",    "#5A5AFF",   "5A5AFF",     "rgb(90, 90, 255)", "hsl(240, 100%, 68%)",
-               "&H00FF5A5A&", "$00FF5A5A", "0x00FF5A5A", "RGB(90, 90, 255)"};
+        << QStringList{"16734810",
+                       "#5A5AFF",
+                       "5A5AFF",
+                       "rgb(90, 90, 255)",
+                       "hsl(240, 100%, 68%)",
+                       "oklch(57.09% 0.23761 275.81)",
+                       "&H00FF5A5A&",
+                       "$00FF5A5A",
+                       "0x00FF5A5A",
+                       "RGB(90, 90, 255)",
+                       "0.353, 0.353, 1.000",
+                       "vec3(0.353, 0.353, 1.000)"};
 }
 
 void TestCopyAsMenu::entriesSayAndCopyTheColour() {
