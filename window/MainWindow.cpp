@@ -154,14 +154,17 @@ void MainWindow::wireCopyAsMenu() {
 }
 
 void MainWindow::pasteColor() {
-    // A pasted colour is picked as a swatch picks it; a text that holds none, or a translucent
-    // one, changes nothing and says which.
+    // A pasted colour is picked as a swatch picks it, with a note where the screen cannot show it
+    // and shows the nearest; a text that holds none, or a translucent one, changes nothing and
+    // says which.
     const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
     const color::PastedColor pasted =
         color::colorFromText(std::string_view(text.constData(), std::size_t(text.size())));
-    if (pasted.outcome == color::PasteOutcome::Color)
+    if (pasted.outcome == color::PasteOutcome::Color) {
         m_shown.show(pasted.value, ShownColor::Road::Pick);
-    else if (pasted.outcome == color::PasteOutcome::Translucent)
+        if (pasted.outOfGamut)
+            showNote(m_ui.colorStrip, window_texts::kPastedOutsideScreenColors);
+    } else if (pasted.outcome == color::PasteOutcome::Translucent)
         showNote(m_ui.colorStrip, window_texts::kPastedTranslucent);
     else
         showNote(m_ui.colorStrip, window_texts::kPastedNoColor);

@@ -90,7 +90,7 @@ inline constexpr ControlTexts kColorStrip{
     nullptr, QT_TRANSLATE_NOOP("MainWindow", " Пипетка: протяните к любому цвету на экране или "
                                              "щёлкните и укажите его (%1) ")};
 
-// The notes under the strip, when a gesture could not do what was asked.
+// The notes under the strip, when a gesture could not do what was asked, or not quite.
 inline constexpr const char* kScreenPickNotHere =
     QT_TRANSLATE_NOOP("MainWindow", " Выбор цвета с экрана здесь недоступен ");
 inline constexpr const char* kScreenPickNotNow =
@@ -98,6 +98,8 @@ inline constexpr const char* kScreenPickNotNow =
 inline constexpr const char* kPastedTranslucent =
     QT_TRANSLATE_NOOP("MainWindow", " Прозрачный цвет не выбран: Тонарик показывает только "
                                     "непрозрачные цвета ");
+inline constexpr const char* kPastedOutsideScreenColors = QT_TRANSLATE_NOOP(
+    "MainWindow", " Цвет лежит за пределами цветов экрана: показан ближайший из них ");
 inline constexpr const char* kPastedNoColor =
     QT_TRANSLATE_NOOP("MainWindow", " В буфере обмена нет цвета ");
 

@@ -13,8 +13,8 @@
 using namespace driving;
 
 // Ctrl+V and Shift+Insert anywhere in the main window: a text that holds one colour picks it as
-// a swatch picks it; anything else changes nothing and says so in a short note, which tells a
-// translucent colour from no colour.
+// a swatch picks it, with a note where it lay outside the screen's colours; anything else changes
+// nothing and says so in a short note, which tells a translucent colour from no colour.
 class TestPaste : public MainWindowFixture {
     Q_OBJECT
 
@@ -25,6 +25,7 @@ private slots:
     void pastedColourIsPicked();
     void otherTextChangesNothing_data();
     void otherTextChangesNothing();
+    void colourOutsideTheScreensIsShownWithANote();
     void everyReadoutPastesBack_data();
     void everyReadoutPastesBack();
 
@@ -139,6 +140,16 @@ void TestPaste::otherTextChangesNothing() {
     QCOMPARE(readouts(), before);
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), note);
+}
+
+// Display P3's red lies outside sRGB: the nearest colour inside is picked, and a note says so.
+void TestPaste::colourOutsideTheScreensIsShownWithANote() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("color(display-p3 1 0 0)"));
+    paste();
+    compareShownColor(255 + 256 * 11 + 65536 * 12);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(),
+             QStringLiteral(" Цвет лежит за пределами цветов экрана: показан ближайший из них "));
 }
 
 void TestPaste::everyReadoutPastesBack_data() {
