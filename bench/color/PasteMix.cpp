@@ -1,5 +1,6 @@
 #include "PasteMix.h"
 
+#include "SpaceForms.h"
 #include "color/ColorForms.h"
 #include "color/ColorNameTable.h"
 #include "color/Hsl.h"
@@ -59,6 +60,8 @@ std::vector<std::string> pasteMix() {
             }
         }
         for (std::string& text : otherForms(named.value))
+            texts.push_back(std::move(text));
+        for (std::string& text : spaceFormsOf(named.value))
             texts.push_back(std::move(text));
     }
     std::mt19937 generator(kSeed);
