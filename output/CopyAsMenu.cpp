@@ -1,9 +1,14 @@
 #include "CopyAsMenu.h"
 
+#include "ContrastEntries.h"
 #include "OutputTexts.h"
+#include "platform/ColorConvert.h"
 
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
 
 namespace output {
 
@@ -20,6 +25,20 @@ bool opensContextMenu(const QKeyEvent& key) {
 // doubled to show as itself.
 QString shownInMenu(const QString& text) {
     return QString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+// A swatch of the colour at the menu's icon size, framed so that it stands out from a menu of
+// the same colour.
+QIcon swatchOf(color::ColorValue value, const QMenu& menu) {
+    const int side = menu.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &menu);
+    const qreal ratio = menu.devicePixelRatioF();
+    QPixmap swatch(QSize(side, side) * ratio);
+    swatch.setDevicePixelRatio(ratio);
+    swatch.fill(platform::toQColor(value));
+    QPainter painter(&swatch);
+    painter.setPen(menu.palette().color(QPalette::Text));
+    painter.drawRect(QRectF(0.5, 0.5, side - 1, side - 1));
+    return QIcon(swatch);
 }
 
 } // namespace
@@ -56,8 +75,7 @@ void CopyAsMenu::open(QWidget* over, QPoint point) {
         m_menu = new QMenu(over->window());
         m_menu->setObjectName(QStringLiteral("copyAsMenu"));
         m_menu->setAccessibleName(texts::translated(texts::kCopyAsMenuName));
-        connect(m_menu, &QMenu::triggered, this,
-                [this](QAction* entry) { emit textChosen(entry->data().toString()); });
+        connect(m_menu, &QMenu::triggered, this, [this](QAction* entry) { choose(*entry); });
     }
     fill(copyAsEntries(m_shown));
     m_menu->popup(over->mapToGlobal(point));
@@ -65,6 +83,8 @@ void CopyAsMenu::open(QWidget* over, QPoint point) {
 
 void CopyAsMenu::fill(const CopyAsEntries& entries) {
     m_menu->clear();
+    m_menu->addAction(contrastLine(m_shown.value))->setEnabled(false);
+    m_menu->addSeparator();
     const auto add = [this](const CopyAsEntry& entry) {
         QString text = shownInMenu(entry.text);
         // A menu shows what follows a tab in a column of its own, so the forms line up to the
@@ -79,6 +99,27 @@ void CopyAsMenu::fill(const CopyAsEntries& entries) {
     }
     for (const CopyAsEntry& entry : entries.forms)
         add(entry);
+    addRecentColors();
+}
+
+void CopyAsMenu::addRecentColors() {
+    if (m_recent.isEmpty())
+        return;
+    m_menu->addSection(texts::translated(texts::kRecentColors));
+    for (const RecentEntry& entry : recentEntries(m_recent, m_shown))
+        m_menu
+            ->addAction(swatchOf(entry.value, *m_menu),
+                        entry.code + QLatin1Char('\t') + shownInMenu(entry.contrast))
+            ->setData(QVariant::fromValue(entry.value));
+}
+
+void CopyAsMenu::choose(const QAction& entry) {
+    // A form's entry holds the text it copies; a recent colour's, the colour.
+    const QVariant held = entry.data();
+    if (held.metaType() == QMetaType::fromType<QString>())
+        emit textChosen(held.toString());
+    else
+        emit colorChosen(held.value<color::ColorValue>());
 }
 
 } // namespace output

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color/ColorForms.h"
+#include "color/Contrast.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -60,5 +61,38 @@ inline QString translated(const char* text) {
 inline QString formLabel(color::ColorForm form) {
     return translated(kFormLabels[std::size_t(form)].label);
 }
+
+// The contrast of the colour on show, WCAG's ratio: the menu's first line gives it against white,
+// %1, and against black, %2, each as kRatioAtLevel or a ratio alone.
+inline constexpr const char* kContrastLine =
+    QT_TRANSLATE_NOOP("CopyAsMenu", "Контраст: с белым %1 · с чёрным %2");
+// A ratio, %1 ("4.53 : 1"), with the level it reaches, %2.
+inline constexpr const char* kRatioAtLevel = QT_TRANSLATE_NOOP("CopyAsMenu", "%1 (%2)");
+// The title of the colours shown since start, after the forms.
+inline constexpr const char* kRecentColors = QT_TRANSLATE_NOOP("CopyAsMenu", "Недавние цвета");
+// Beside a recent colour's hex code: its ratio with the colour on show, %1.
+inline constexpr const char* kRecentContrast = QT_TRANSLATE_NOOP("CopyAsMenu", "контраст %1");
+
+// Each level of WCAG that a ratio may reach, as the menu marks it; a ratio below them all goes
+// unmarked.
+struct LevelLabel {
+    color::ContrastLevel level;
+    const char* label; // UTF-8
+};
+
+inline constexpr std::array<LevelLabel, color::kContrastThresholds.size()> kLevelLabels{{
+    {color::ContrastLevel::Aaa, QT_TRANSLATE_NOOP("CopyAsMenu", "AAA")},
+    {color::ContrastLevel::Aa, QT_TRANSLATE_NOOP("CopyAsMenu", "AA")},
+    {color::ContrastLevel::AaLarge, QT_TRANSLATE_NOOP("CopyAsMenu", "AA крупный")},
+}};
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kLevelLabels.size(); ++i)
+            if (kLevelLabels[i].level != color::kContrastThresholds[i].level)
+                return false;
+        return true;
+    }(),
+    "kLevelLabels labels every level of color::kContrastThresholds, in its order");
 
 } // namespace output::texts

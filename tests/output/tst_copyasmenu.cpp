@@ -30,6 +30,12 @@ private slots:
     void otherKeysOpenNothing();
     void madeAtTheFirstOpeningOnly();
     void eachOpeningShowsTheColourThen();
+    void firstLineGivesTheContrast_data();
+    void firstLineGivesTheContrast();
+    void recentColoursSayTheirContrast_data();
+    void recentColoursSayTheirContrast();
+    void choosingARecentColourTellsIt_data();
+    void choosingARecentColourTellsIt();
 
 private:
     QWidget* widget(const QString& name) const;
@@ -40,6 +46,8 @@ private:
     QStringList entriesSaid() const;
     // Clicks the entry at the row (separators counted), as the pointer clicks.
     void clickEntry(int row);
+    // The entries after the section of recent colours.
+    QList<QAction*> recentEntries() const;
 
     std::unique_ptr<QWidget> m_window;
     QPushButton* m_button = nullptr;
@@ -54,6 +62,9 @@ namespace {
 QString labelOf(color::ColorForm form) {
     return output::texts::formLabel(form);
 }
+
+// The menu's first line, the contrast of the colour on show, and the separator under it.
+constexpr qsizetype kContrastLines = 2;
 
 // The forms of mediumpurple, 147, 112, 216, in the order of the colour core's list.
 const QStringList kMediumPurple = {"14184595",
@@ -131,6 +142,15 @@ void TestCopyAsMenu::clickEntry(int row) {
     QMenu* menu = m_copyAs->menu();
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
                       menu->actionGeometry(menu->actions().at(row)).center());
+}
+
+QList<QAction*> TestCopyAsMenu::recentEntries() const {
+    const QList<QAction*> entries = m_copyAs->menu()->actions();
+    for (qsizetype row = 0; row < entries.size(); ++row)
+        if (entries[row]->isSeparator() &&
+            entries[row]->text() == output::texts::translated(output::texts::kRecentColors))
+            return entries.mid(row + 1);
+    return {};
 }
 
 void TestCopyAsMenu::entriesSayAndCopyTheColour_data() {
@@ -246,14 +266,14 @@ void TestCopyAsMenu::entriesSayAndCopyTheColour() {
     QStringList said;
     for (const auto& entry : expected)
         said << entry.first;
-    QCOMPARE(entriesSaid(), said);
+    QCOMPARE(entriesSaid().mid(kContrastLines), said);
 
     for (qsizetype row = 0; row < expected.size(); ++row) {
         if (expected[row].first == QLatin1String("-"))
             continue;
         if (row > 0)
             QVERIFY(openByMouse(m_button) != nullptr);
-        clickEntry(int(row));
+        clickEntry(int(kContrastLines + row));
         QTRY_VERIFY(!m_copyAs->menu()->isVisible());
         QCOMPARE(m_chosen->count(), 1);
         QCOMPARE(m_chosen->takeFirst().at(0).toString(), expected[row].second);
@@ -280,7 +300,7 @@ void TestCopyAsMenu::opensOnItsWidgetsByMouseAndKey() {
         QVERIFY(menu != nullptr);
         // Where the pointer is.
         QCOMPARE(menu->pos(), target->mapToGlobal(target->rect().center()));
-        clickEntry(vbRow);
+        clickEntry(int(kContrastLines) + vbRow);
     } else {
         // The key goes where the keyboard focus is.
         target->setFocus();
@@ -296,6 +316,7 @@ void TestCopyAsMenu::opensOnItsWidgetsByMouseAndKey() {
         // middle of the button.
         const QPoint at = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
         QCOMPARE(menu->pos(), target->mapToGlobal(at));
+        // The first key reaches the first form: the contrast line is no entry to choose.
         for (int row = 0; row <= vbRow; ++row)
             QTest::keyClick(menu->windowHandle(), Qt::Key_Down);
         QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
@@ -354,10 +375,113 @@ void TestCopyAsMenu::eachOpeningShowsTheColourThen() {
 
     m_copyAs->setColor({0, color::LetterCase::Upper, QStringLiteral("black")});
     QVERIFY(openByMouse(m_button) != nullptr);
-    const QStringList said = entriesSaid();
+    const QStringList said = entriesSaid().mid(kContrastLines);
     QCOMPARE(said.size(), qsizetype(color::kColorForms.size()));
     QCOMPARE(said.front(), labelOf(color::ColorForm::Decimal) + QStringLiteral("\t0"));
     QCOMPARE(said.back(), labelOf(color::ColorForm::Name) + QStringLiteral("\tblack"));
+}
+
+// The ratios are worked by hand from WCAG's formula, as in the colour core's tests: the relative
+// luminance of #9370D8 is 0.227493, of #777777 0.184475, of #959595 0.300544, of white 1 and of
+// black 0, and each ratio is (L1 + 0.05) / (L2 + 0.05), cut to hundredths.
+void TestCopyAsMenu::firstLineGivesTheContrast_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("mediumpurple, large text on white, text on black")
+        << 14184595 << "Контраст: с белым 3.78 : 1 (AA крупный) · с чёрным 5.54 : 1 (AA)";
+    QTest::newRow("#777777, 4.478 on white cut short of AA")
+        << 0x777777 << "Контраст: с белым 4.47 : 1 (AA крупный) · с чёрным 4.68 : 1 (AA)";
+    QTest::newRow("#959595, below every level on white")
+        << 0x959595 << "Контраст: с белым 2.99 : 1 · с чёрным 7.01 : 1 (AAA)";
+    QTest::newRow("white, itself and the greatest ratio")
+        << int(color::kWhite) << "Контраст: с белым 1.00 : 1 · с чёрным 21.00 : 1 (AAA)";
+    QTest::newRow("black, white first as ever")
+        << int(color::kBlack) << "Контраст: с белым 21.00 : 1 (AAA) · с чёрным 1.00 : 1";
+}
+
+// The first line, read as a screen reader reads it, gives the ratios; it is no entry to choose.
+void TestCopyAsMenu::firstLineGivesTheContrast() {
+    QFETCH(int, value);
+    QFETCH(QString, line);
+
+    m_copyAs->setColor({value, color::LetterCase::Upper, QString()});
+    QVERIFY(openByMouse(m_button) != nullptr);
+    const QStringList said = entriesSaid();
+    QCOMPARE(said.at(0), line);
+    QCOMPARE(said.at(1), QStringLiteral("-"));
+    QVERIFY(!m_copyAs->menu()->actions().first()->isEnabled());
+    clickEntry(0);
+    QVERIFY(m_copyAs->menu()->isVisible());
+    QCOMPARE(m_chosen->count(), 0);
+}
+
+void TestCopyAsMenu::recentColoursSayTheirContrast_data() {
+    QTest::addColumn<bool>("lowerCase");
+    QTest::addColumn<QStringList>("entries");
+    // Against #777777: #959595 1.495, red (L 0.2126) 1.120, white 4.478, black 4.689.
+    QTest::newRow("hex codes in upper case")
+        << false
+        << QStringList{"#777777\tконтраст 1.00 : 1", "#959595\tконтраст 1.49 : 1",
+                       "#FF0000\tконтраст 1.11 : 1", "#FFFFFF\tконтраст 4.47 : 1 (AA крупный)",
+                       "#000000\tконтраст 4.68 : 1 (AA)"};
+    QTest::newRow("hex codes in the lower case chosen")
+        << true
+        << QStringList{"#777777\tконтраст 1.00 : 1", "#959595\tконтраст 1.49 : 1",
+                       "#ff0000\tконтраст 1.11 : 1", "#ffffff\tконтраст 4.47 : 1 (AA крупный)",
+                       "#000000\tконтраст 4.68 : 1 (AA)"};
+}
+
+// After the forms, the recent colours in the order given, each read with its contrast with the
+// colour on show, each with a swatch of its colour.
+void TestCopyAsMenu::recentColoursSayTheirContrast() {
+    QFETCH(bool, lowerCase);
+    QFETCH(QStringList, entries);
+
+    const QList<color::ColorValue> recent{0x777777, 0x959595, 0x0000FF, color::kWhite,
+                                          color::kBlack};
+    m_copyAs->setRecentColors(recent);
+    m_copyAs->setColor(
+        {0x777777, lowerCase ? color::LetterCase::Lower : color::LetterCase::Upper, QString()});
+    QVERIFY(openByMouse(m_button) != nullptr);
+    QCOMPARE(entriesSaid().mid(entriesSaid().size() - entries.size()), entries);
+    const QList<QAction*> shown = recentEntries();
+    QCOMPARE(shown.size(), recent.size());
+    for (qsizetype row = 0; row < shown.size(); ++row) {
+        const QImage swatch = shown[row]->icon().pixmap(QSize(16, 16)).toImage();
+        QVERIFY(!swatch.isNull());
+        const QRgb middle = swatch.pixel(swatch.rect().center());
+        QCOMPARE(qRed(middle) + 256 * qGreen(middle) + 65536 * qBlue(middle), recent[row]);
+    }
+}
+
+void TestCopyAsMenu::choosingARecentColourTellsIt_data() {
+    QTest::addColumn<QString>("gesture");
+    QTest::newRow("a click") << "click";
+    QTest::newRow("the arrow keys and Enter") << "keys";
+}
+
+// Choosing a recent colour tells the colour and copies nothing.
+void TestCopyAsMenu::choosingARecentColourTellsIt() {
+    QFETCH(QString, gesture);
+
+    m_copyAs->setRecentColors({14184595, 0x959595, 0x777777});
+    QSignalSpy colorChosen(m_copyAs, &output::CopyAsMenu::colorChosen);
+    QMenu* menu = openByMouse(m_button);
+    QVERIFY(menu != nullptr);
+    QAction* second = recentEntries().at(1);
+    if (gesture == QLatin1String("click")) {
+        clickEntry(int(menu->actions().indexOf(second)));
+    } else {
+        // With no entry active, Up goes to the last one, the oldest colour; then one above.
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Up);
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Up);
+        QCOMPARE(menu->activeAction(), second);
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
+    }
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(colorChosen.count(), 1);
+    QCOMPARE(colorChosen.takeFirst().at(0).value<color::ColorValue>(), 0x959595);
+    QCOMPARE(m_chosen->count(), 0);
 }
 
 QTEST_MAIN(TestCopyAsMenu)

@@ -33,6 +33,8 @@ private:
     QWidget* place(const QString& name) const;
     QMenu* menu() const { return mainWindow().findChild<QMenu*>(QStringLiteral("copyAsMenu")); }
     QMenu* openByMouse(QWidget* on);
+    // The entries under the first line, the contrast of the colour on show, and its separator.
+    QList<QAction*> entriesUnderContrast() const { return menu()->actions().mid(2); }
     // The entry whose label is the form's.
     QAction* entryOf(color::ColorForm form) const;
     void choose(QAction* entry);
@@ -188,8 +190,8 @@ void TestCopyAsWiring::offersTheNameAsTheBoxShowsIt() {
     QCOMPARE(ui().nameBox->text(), name);
 
     QVERIFY(openByMouse(ui().nameBox) != nullptr);
-    // A colour with a name has no nearest-name entry: the menu begins with the decimal value.
-    QCOMPARE(menu()->actions().first(), entryOf(color::ColorForm::Decimal));
+    // A colour with a name has no nearest-name entry: the forms begin under the contrast.
+    QCOMPARE(entriesUnderContrast().first(), entryOf(color::ColorForm::Decimal));
     QAction* named = entryOf(color::ColorForm::Name);
     QVERIFY(named != nullptr);
     QCOMPARE(formIn(named), name);
@@ -203,10 +205,10 @@ void TestCopyAsWiring::offersTheNearestNameWhereThereIsNone() {
     QCOMPARE(ui().nameBox->text(), QString());
 
     QVERIFY(openByMouse(ui().copyButton) != nullptr);
-    QAction* nearest = menu()->actions().first();
+    QAction* nearest = entriesUnderContrast().at(0);
     QVERIFY2(nearest->text().startsWith(QStringLiteral("Ближайший цвет: mediumpurple (ΔE ")),
              qPrintable(nearest->text()));
-    QVERIFY(menu()->actions().at(1)->isSeparator());
+    QVERIFY(entriesUnderContrast().at(1)->isSeparator());
     QCOMPARE(entryOf(color::ColorForm::Name), nullptr);
     QCOMPARE(formIn(entryOf(color::ColorForm::Decimal)), ui().decimalBox->text());
 
