@@ -97,9 +97,13 @@ void MainWindow::wirePickers() {
     };
     connect(m_ui.swatchView, &pickers::SwatchGrid::colorPicked, this, pick);
     connect(m_ui.paletteView, &pickers::PalettePicker::colorPicked, this, pick);
-    for (LevelSlider* bar : {m_ui.redTrackBar, m_ui.greenTrackBar, m_ui.blueTrackBar})
+    for (LevelSlider* bar : {m_ui.redTrackBar, m_ui.greenTrackBar, m_ui.blueTrackBar}) {
         connect(bar, &LevelSlider::movedByUser, this,
                 [this] { m_shown.show(m_readouts.trackBarsColor(), ShownColor::Road::TrackBars); });
+        // A thumb dragged puts its colour among the recent ones once it is let go.
+        connect(bar, &QAbstractSlider::sliderPressed, &m_recent, &RecentColors::moveBegan);
+        connect(bar, &QAbstractSlider::sliderReleased, &m_recent, &RecentColors::moveEnded);
+    }
     // Ctrl+V and Shift+Insert, wherever the focus is in the window.
     new QShortcut(QKeySequence::Paste, this, this, &MainWindow::pasteColor);
 }
@@ -151,6 +155,11 @@ void MainWindow::wireCopyAsMenu() {
                                                           m_ui.hexBox, m_ui.nameBox})
         copyAs->openOn(place);
     connect(copyAs, &output::CopyAsMenu::textChosen, this, &output::putOnClipboard);
+    // It offers the colours shown since start; one chosen is shown again, as a pick.
+    connect(&m_recent, &RecentColors::changed, copyAs,
+            [this, copyAs] { copyAs->setRecentColors(m_recent.colors()); });
+    connect(copyAs, &output::CopyAsMenu::colorChosen, this,
+            [this](color::ColorValue value) { m_shown.show(value, ShownColor::Road::Pick); });
 }
 
 void MainWindow::pasteColor() {
@@ -192,6 +201,7 @@ void MainWindow::makeNameList() {
 
 void MainWindow::showStartColor() {
     m_shown.show(m_readouts.trackBarsColor(), ShownColor::Road::TrackBars);
+    m_recent.moveEnded();
 }
 
 void MainWindow::centreOnScreen() {

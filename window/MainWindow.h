@@ -2,6 +2,7 @@
 
 #include "ColorReadouts.h"
 #include "MainWindowControls.h"
+#include "RecentColors.h"
 #include "ShownColor.h"
 #include "WindowDrag.h"
 #include "pickers/ViewChoice.h"
@@ -28,6 +29,7 @@ public:
 
     const MainWindowControls& controls() const { return m_ui; }
     const ShownColor& shownColor() const { return m_shown; }
+    const RecentColors& recentColors() const { return m_recent; }
     const WindowDrag& drag() const { return m_drag; }
     about::AboutBox& aboutBox() { return *m_about; }
 
@@ -51,13 +53,15 @@ private:
     void showView(pickers::View view);
     // The list is made when it is first shown: a start without it is lighter and quicker.
     void makeNameList();
-    // Brings every readout into line with the start positions of the track bars.
+    // Brings every readout into line with the start positions of the track bars, and puts that
+    // colour first among the recent ones.
     void showStartColor();
     void centreOnScreen();
 
     MainWindowControls m_ui;
     ShownColor m_shown;
     ColorReadouts m_readouts{m_ui, m_shown};
+    RecentColors m_recent{m_shown};
     WindowDrag m_drag{*this};
     output::ClipboardCopy* m_copy = nullptr;
     about::AboutBox* m_about = nullptr;
