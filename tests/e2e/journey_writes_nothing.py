@@ -32,6 +32,9 @@ def writes_nothing(session):
     program.click(tonarik.LIST_FIRST_ENTRY)
     program.copy(tonarik.COPY_NAME, "Aliceblue")
     program.click(tonarik.VIEW_PALETTE)
+    # The first colour, the oldest of those shown since start, chosen in the "copy as" menu.
+    program.in_copy_as_menu("Up", "Return")
+    program.copy(tonarik.COPY_HEX, "#9370D8")
 
     program.drag_window(ASIDE)
     program.open_about_box()

@@ -191,6 +191,12 @@ class Tonarik:
         wait_for(f"{expected!r} on the clipboard", self._x.clipboard_text,
                  accept=lambda text: text == expected)
 
+    def in_copy_as_menu(self, *keys):
+        """Opens the "copy as" menu with a right-click on «Копировать» and presses the keys
+        given there, as xdotool names them."""
+        self._x.click(*self.on_screen(COPY_BUTTON), button=3)
+        self._x.keys(*keys)
+
     def open_about_box(self):
         before = self._x.screen_before_change()
         self.click(HELP_BUTTON)

@@ -5,11 +5,12 @@ screen shows."""
 import os
 import re
 import shutil
+import subprocess
 from dataclasses import dataclass
 
 import pngimage
 from polling import JourneyFailure, wait_for
-from processes import run_tool
+from processes import TOOL_PATIENCE_SECONDS, run_tool
 
 # Debian packages of the tools, named when one is missing.
 PACKAGES = {"Xvfb": "xvfb", "xdotool": "xdotool", "xclip": "xclip", "xwininfo": "x11-utils",
@@ -143,6 +144,14 @@ class XTools:
         self.run("xdotool", "key", *names)
 
     # Clipboard
+
+    def offer_clipboard_text(self, text):
+        """Puts a text on the CLIPBOARD selection, as another program copies it. xclip stays in
+        the background to hand it over, until another client takes the selection or the server
+        ends; it is given no pipe of ours to hold open meanwhile."""
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text.encode("utf-8"),
+                       env=self._env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=TOOL_PATIENCE_SECONDS, check=True)
 
     def clipboard_text(self):
         """The text on the CLIPBOARD selection in UTF-8, or None while nothing is offered."""
