@@ -14,6 +14,7 @@ public:
     explicit PlainMenuWindow(int entries);
 
     QPushButton* button() const { return m_button; }
+    int entries() const { return m_entries; }
     QMenu* menu() const { return m_menu; }
     // The next opening makes the QMenu anew, as a first opening does.
     void forgetMenu();

@@ -1,7 +1,9 @@
 // Times the opening of the "copy as" menu, from a right-click on «Копировать» to the menu painted
 // on the screen, against a QMenu of as many plain entries opened in the same way from a button of
 // a window beside the main window. The first opening makes the menu; each later one fills it
-// again from the colour on show, and works out the nearest name where the colour has none.
+// again from the colour on show, and works out the nearest name where the colour has none. The
+// menu is timed once more with as many colours shown since start as it keeps, each entry with a
+// swatch and a contrast ratio.
 //
 // Usage: tonarik_bench_menu [--quick]
 #include "MenuOpening.h"
@@ -9,11 +11,16 @@
 #include "color/ColorForms.h"
 #include "common/ResultRow.h"
 #include "common/Rounds.h"
+#include "driving/WindowMouse.h"
+#include "output/OutputTexts.h"
 #include "output/ReadoutBox.h"
+#include "pickers/SwatchGrid.h"
 #include "window/LevelSlider.h"
 #include "window/MainWindow.h"
+#include "window/RecentColors.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -28,7 +35,7 @@ namespace {
 
 constexpr double kMillisecondsPerSecond = 1e3;
 constexpr double kGoalMs = 5;
-constexpr auto kFormCount = int(color::kColorForms.size());
+constexpr int kPatienceMilliseconds = 5000;
 
 // One opening per round, so that each round can leave the menus as the next one needs them.
 const bench::RoundPlan kPlan{21, 1};
@@ -73,22 +80,78 @@ struct CheckedOpening {
     }
 };
 
-// The copy-as menu open now shows the colour on show: every form, and the nearest name first
-// where the colour has none.
-void checkShown(const MainWindow& form, const std::string& what) {
+// Whether the menu shows an entry whose text begins with the given text and ends with the other.
+bool showsEntry(const QMenu& menu, const QString& begins, const QString& ends) {
+    for (const QAction* entry : menu.actions())
+        if (entry->text().startsWith(begins) && entry->text().endsWith(ends))
+            return true;
+    return false;
+}
+
+// The copy-as menu open now shows the colour on show, in its decimal form, and the newest of the
+// colours shown since start; the number of its entries, separators and titles counted, is what
+// a plain menu set against it holds.
+int checkShown(const MainWindow& form, const std::string& what) {
     closeMenus();
     MenuOpening opening([&form]() -> QWidget* { return form.controls().copyButton; });
     opening();
     const QMenu* menu = copyAsMenuOf(form);
-    const bool named = !form.controls().nameBox->text().isEmpty();
     const QString decimal = form.controls().decimalBox->text();
-    const bool shown = opening.painted() && menu != nullptr && menu->isVisible() &&
-                       menu->actions().size() == (named ? kFormCount : kFormCount + 1) &&
-                       menu->actions().at(named ? 0 : 2)->text().endsWith(decimal);
+    const QString newest = QString::fromLatin1(color::hexCode(form.recentColors().colors().front(),
+                                                              form.shownColor().letterCase())) +
+                           QLatin1Char('\t');
+    const bool shown =
+        opening.painted() && menu != nullptr && menu->isVisible() &&
+        showsEntry(*menu, output::texts::formLabel(color::ColorForm::Decimal), decimal) &&
+        showsEntry(*menu, newest, QString());
+    const int entries = shown ? int(menu->actions().size()) : 0;
     closeMenus();
     if (!shown)
         fail(what, "the menu did not show the colour on show");
+    return entries;
 }
+
+// Runs the event loop until the colour on show has come first among the recent ones, as a move
+// of the track bars does once it rests, so that the menu's entries stay as they are through the
+// rounds.
+void letTheColourRest(const MainWindow& form, const std::string& what) {
+    const QDeadlineTimer patience(kPatienceMilliseconds);
+    while (form.recentColors().colors().front() != form.shownColor().value()) {
+        if (patience.hasExpired())
+            fail(what, "the colour on show never came among the recent ones");
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
+// Picks as many swatches as the window keeps recent colours, each with a click through the
+// window, so that the menu offers a full list of them.
+void fillRecentColors(MainWindow& form, const std::string& what) {
+    pickers::SwatchGrid* grid = form.controls().swatchView;
+    for (int number = 1; number <= RecentColors::kLimit; ++number)
+        clickThroughWindow(grid, grid->contentsRect().topLeft() +
+                                     pickers::SwatchGrid::areaRect(number * 11).center());
+    QCoreApplication::processEvents();
+    if (form.recentColors().colors().size() != RecentColors::kLimit)
+        fail(what, "the swatches picked did not fill the recent colours");
+}
+
+// A plain menu window of so many entries, shown, with its opening.
+struct PlainReference {
+    explicit PlainReference(int entries)
+        : window(entries)
+        , opening([this]() -> QWidget* { return window.button(); }) {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            fail("start", "the reference window was not shown");
+    }
+
+    std::string name(const char* made) const {
+        return "plain QMenu of " + std::to_string(window.entries()) + ", made " + made;
+    }
+
+    PlainMenuWindow window;
+    MenuOpening opening;
+};
 
 void printRow(const std::string& what, const std::string& reference, const bench::RoundPlan& plan,
               const bench::Comparison& times) {
@@ -107,35 +170,29 @@ int main(int argc, char* argv[]) {
     const bench::RoundPlan& plan = quick ? kQuickPlan : kPlan;
 
     Form form;
-    PlainMenuWindow plain(kFormCount);
-    plain.show();
-    if (!QTest::qWaitForWindowExposed(&plain))
-        fail("start", "the reference window was not shown");
     MenuOpening copyAs([&form]() -> QWidget* { return (*form).controls().copyButton; });
-    MenuOpening plainOpening([&plain]() -> QWidget* { return plain.button(); });
 
     // The first opening: the copy-as menu of a main window that has never opened it, against a
     // QMenu made at the click.
     const std::string first = "Copy-as menu, first opening: right-click to painted";
-    checkShown(*form, first);
+    PlainReference plain(checkShown(*form, first));
     form.renew();
     CheckedOpening firstOpening{copyAs, first};
-    CheckedOpening plainFirst{plainOpening, first + ", reference"};
+    CheckedOpening plainFirst{plain.opening, first + ", reference"};
     const bench::Comparison firstTimes =
         bench::compareInRounds(plan, firstOpening, plainFirst, [&] {
             closeMenus();
             if (copyAsMenuOf(*form) != nullptr)
                 form.renew();
-            plain.forgetMenu();
+            plain.window.forgetMenu();
         });
-    printRow(first, "plain QMenu of " + std::to_string(kFormCount) + ", made at the click", plan,
-             firstTimes);
+    printRow(first, plain.name("at the click"), plan, firstTimes);
 
     // Later openings, against the QMenu kept from its first.
     const std::string later = "Copy-as menu, later openings";
     CheckedOpening laterOpening{copyAs, later};
-    CheckedOpening plainLater{plainOpening, later + ", reference"};
-    printRow(later, "plain QMenu of " + std::to_string(kFormCount) + ", made before", plan,
+    CheckedOpening plainLater{plain.opening, later + ", reference"};
+    printRow(later, plain.name("before"), plan,
              bench::compareInRounds(plan, laterOpening, plainLater, closeMenus));
 
     // A colour without a name: the nearest name is worked out at every opening, and comes first.
@@ -143,15 +200,39 @@ int main(int argc, char* argv[]) {
     (*form).controls().redTrackBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     if (!(*form).controls().nameBox->text().isEmpty())
         fail(unnamed, "the colour on show has a name");
-    checkShown(*form, unnamed);
-    PlainMenuWindow plainLonger(kFormCount + 1);
-    plainLonger.show();
-    if (!QTest::qWaitForWindowExposed(&plainLonger))
-        fail("start", "the reference window was not shown");
-    MenuOpening plainLongerOpening([&plainLonger]() -> QWidget* { return plainLonger.button(); });
+    letTheColourRest(*form, unnamed);
+    PlainReference plainUnnamed(checkShown(*form, unnamed));
     CheckedOpening unnamedOpening{copyAs, unnamed};
-    CheckedOpening plainUnnamed{plainLongerOpening, unnamed + ", reference"};
-    printRow(unnamed, "plain QMenu of " + std::to_string(kFormCount + 1) + ", made before", plan,
-             bench::compareInRounds(plan, unnamedOpening, plainUnnamed, closeMenus));
+    CheckedOpening plainUnnamedOpening{plainUnnamed.opening, unnamed + ", reference"};
+    printRow(unnamed, plainUnnamed.name("before"), plan,
+             bench::compareInRounds(plan, unnamedOpening, plainUnnamedOpening, closeMenus));
+
+    // As many recent colours as the window keeps, each with its swatch and contrast: at the
+    // first opening, which makes their swatches with the menu, and at later ones.
+    const std::string full = "Copy-as menu with " + std::to_string(RecentColors::kLimit) +
+                             " recent colours, first opening";
+    form.renew();
+    fillRecentColors(*form, full);
+    PlainReference plainFull(checkShown(*form, full));
+    form.renew();
+    fillRecentColors(*form, full);
+    CheckedOpening fullFirst{copyAs, full};
+    CheckedOpening plainFullFirst{plainFull.opening, full + ", reference"};
+    printRow(full, plainFull.name("at the click"), plan,
+             bench::compareInRounds(plan, fullFirst, plainFullFirst, [&] {
+                 closeMenus();
+                 if (copyAsMenuOf(*form) != nullptr) {
+                     form.renew();
+                     fillRecentColors(*form, full);
+                 }
+                 plainFull.window.forgetMenu();
+             }));
+
+    const std::string fullLater = "Copy-as menu with " + std::to_string(RecentColors::kLimit) +
+                                  " recent colours, later openings";
+    CheckedOpening fullLaterOpening{copyAs, fullLater};
+    CheckedOpening plainFullLater{plainFull.opening, fullLater + ", reference"};
+    printRow(fullLater, plainFull.name("before"), plan,
+             bench::compareInRounds(plan, fullLaterOpening, plainFullLater, closeMenus));
     return 0;
 }
