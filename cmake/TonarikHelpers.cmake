@@ -50,6 +50,40 @@ function(tonarik_add_library target)
     target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
+# The variables through which a desktop gives Qt programs their platform, theme, style, scale and
+# fonts, as scripts/desktop-variables lists them for the tests, the journeys and the scripts.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../scripts/desktop-variables TONARIK_DESKTOP_VARIABLES
+    REGEX "^[A-Za-z_][A-Za-z0-9_]*$")
+
+# tonarik_register_test(<name> COMMAND <command...> [LABELS <labels...>]
+#                       [ENVIRONMENT <VAR=value...>])
+# Registers a test with CTest: the one way every test of the project is registered. Whatever the
+# session that runs CTest has set, the test and every program it starts run without any of the
+# desktop's variables, and with those of the environment given, set after them in their order; a
+# test that means to try a desktop's setting names it there. Other properties are the caller's to
+# set, all but the environment.
+function(tonarik_register_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "COMMAND;LABELS;ENVIRONMENT")
+    add_test(NAME ${name} COMMAND ${arg_COMMAND})
+    set(modification)
+    foreach(variable IN LISTS TONARIK_DESKTOP_VARIABLES)
+        list(APPEND modification "${variable}=unset:")
+    endforeach()
+    foreach(setting IN LISTS arg_ENVIRONMENT)
+        if(NOT setting MATCHES "^([A-Za-z_][A-Za-z0-9_]*)=(.*)$")
+            message(FATAL_ERROR "${name}: \"${setting}\" is no VAR=value")
+        endif()
+        list(APPEND modification "${CMAKE_MATCH_1}=set:${CMAKE_MATCH_2}")
+    endforeach()
+    set_tests_properties(${name} PROPERTIES
+        LABELS "${arg_LABELS}"
+        ENVIRONMENT_MODIFICATION "${modification}")
+endfunction()
+
+# What every Qt Test executable runs on unless its environment says otherwise: Qt's offscreen
+# platform, without the GLX that it would otherwise look for on an X server.
+set(TONARIK_QT_TEST_ENVIRONMENT QT_QPA_PLATFORM=offscreen QT_QPA_OFFSCREEN_NO_GLX=1)
+
 # tonarik_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [LABELS <labels...>]
 #                  [ENVIRONMENT <VAR=value...>])
 # One Qt Test executable, registered with CTest and run on the offscreen platform unless the
@@ -59,10 +93,8 @@ function(tonarik_add_test name)
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${arg_LIBRARIES})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
-        LABELS "${arg_LABELS}"
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_OFFSCREEN_NO_GLX=1;${arg_ENVIRONMENT}")
+    tonarik_register_test(${name} COMMAND ${name} LABELS ${arg_LABELS}
+        ENVIRONMENT ${TONARIK_QT_TEST_ENVIRONMENT} ${arg_ENVIRONMENT})
 endfunction()
 
 # tonarik_add_test_run(<test> <run name> ENVIRONMENT <VAR=value...> [LABELS <label...>])
@@ -76,8 +108,6 @@ function(tonarik_add_test_run test run)
     else()
         get_test_property(${test} LABELS labels)
     endif()
-    add_test(NAME ${run} COMMAND ${test})
-    set_tests_properties(${run} PROPERTIES
-        LABELS "${labels}"
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_OFFSCREEN_NO_GLX=1;${arg_ENVIRONMENT}")
+    tonarik_register_test(${run} COMMAND ${test} LABELS ${labels}
+        ENVIRONMENT ${TONARIK_QT_TEST_ENVIRONMENT} ${arg_ENVIRONMENT})
 endfunction()

@@ -11,6 +11,8 @@ if [ $# -lt 2 ]; then
 fi
 screen="$1"
 shift
+here=$(dirname "$0")
+. "$here/desktop-environment.sh"
 
 work=$(mktemp -d)
 xvfb=""

@@ -15,6 +15,18 @@ from xtools import XTools, require_tools
 
 # The status that tells CTest a journey could not run here at all.
 SKIPPED_STATUS = 77
+# The variables through which a desktop gives Qt programs their platform, theme, scale and fonts,
+# one name a line: no journey takes them from the session it is started from.
+DESKTOP_VARIABLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
+                                 "scripts", "desktop-variables")
+
+
+def clear_desktop_variables():
+    with open(DESKTOP_VARIABLES, encoding="utf-8") as listing:
+        for line in listing:
+            name = line.strip()
+            if name and not name.startswith("#"):
+                os.environ.pop(name, None)
 
 
 class X11Desktop:
@@ -108,6 +120,7 @@ def report_leftovers(workdir):
 def run(journey, add_arguments=None, desktop=X11Desktop):
     """Runs journey(session) on a fresh display server of the desktop's kind; exits 0 when it
     passes, 1 when it fails, and SKIPPED_STATUS, saying why, when it cannot run here."""
+    clear_desktop_variables()
     parser = argparse.ArgumentParser(description=journey.__doc__)
     parser.add_argument("--program", required=True, help="the tonarik binary")
     desktop.add_arguments(parser)
