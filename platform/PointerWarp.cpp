@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QtMath>
 
 namespace platform {
 
@@ -17,7 +18,9 @@ void movePointerTo(QPointF globalPosition) {
     // screen from there, so the screen's own device pixels start at that corner.
     if (movePointerNatively(target->screen->geometry().topLeft() + target->pixel))
         return;
-    QCursor::setPos(target->screen, globalPosition.toPoint());
+    // The logical pixel the point lies in. A point in a device pixel's middle lies half a pixel
+    // into it at scale 1: rounded, it would name the next pixel, right and below.
+    QCursor::setPos(target->screen, QPoint(qFloor(globalPosition.x()), qFloor(globalPosition.y())));
 }
 
 QPointF pointerPosition() {
