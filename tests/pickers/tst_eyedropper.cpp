@@ -10,7 +10,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -313,13 +316,19 @@ void TestEyedropper::theLoupeShowsThePixelsAroundTheHotSpot_data() {
     QTest::newRow("while dragging, lower case") << true << color::LetterCase::Lower;
 }
 
-// Each of the 11 × 11 device pixels around the hot spot shows as a square of one colour, its
-// own, from edge to edge of the square; the middle one is the one a pick takes, and its hex code
-// stands under the picture in the case the window shows.
+// Each of the 11 × 11 device pixels around the hot spot shows as a square of 9 × 9 of one
+// colour, its own, from edge to edge of the square, and nothing of the pixels beyond them shows;
+// the middle one is the one a pick takes, and its hex code stands under the picture in the case
+// the window shows.
 void TestEyedropper::theLoupeShowsThePixelsAroundTheHotSpot() {
     QFETCH(bool, dragging);
     QFETCH(color::LetterCase, letterCase);
 
+    // Every pixel's hex code has letters, so that the case it is written in shows; each still
+    // differs from the others within a dozen pixels.
+    m_screen.pattern = [](QPoint device) {
+        return tellsWhere(device) | color::compose(0xA0, 0xA0, 0xA0);
+    };
     m_eyedropper->setLetterCase(letterCase);
     if (dragging)
         pressOnStrip();
@@ -331,13 +340,12 @@ void TestEyedropper::theLoupeShowsThePixelsAroundTheHotSpot() {
 
     Loupe* shown = loupe();
     QVERIFY(shown != nullptr && shown->isVisible());
-    QVERIFY(Loupe::kPixelsAcross >= 11 && Loupe::kCellSize >= 7);
     // A square's corners lie half a logical pixel in from its edges: a smoothed picture blends
     // the neighbours in there.
     for (int row = 0; row < Loupe::kPixelsAcross; ++row) {
         for (int column = 0; column < Loupe::kPixelsAcross; ++column) {
-            const QRgb expected =
-                rgbOf(tellsWhere(middle + QPoint(column - Loupe::kReach, row - Loupe::kReach)));
+            const QRgb expected = rgbOf(
+                m_screen.pattern(middle + QPoint(column - Loupe::kReach, row - Loupe::kReach)));
             const QRectF cell = QRectF(Loupe::cellRect(column, row)).adjusted(1.5, 1.5, -1.5, -1.5);
             for (const QPointF point : {cell.center(), cell.topLeft(), cell.bottomRight()}) {
                 const QRgb seen = shownAt(shown, point);
@@ -352,8 +360,47 @@ void TestEyedropper::theLoupeShowsThePixelsAroundTheHotSpot() {
             }
         }
     }
-    QVERIFY(shown->findChild<QLabel*>(QStringLiteral("loupeCode")) != nullptr);
-    QCOMPARE(loupeCode(), codeAt(middle, letterCase));
+
+    // Where each colour shows in the picture above the hex code, in device pixels of the grab.
+    const auto* code = shown->findChild<QLabel*>(QStringLiteral("loupeCode"));
+    QVERIFY(code != nullptr);
+    const QImage picture = shown->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    std::map<QRgb, QRect> squares;
+    for (int y = 0; y < qFloor(code->geometry().top() * ratio); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            squares[picture.pixel(x, y) & 0xFFFFFF] |= QRect(x, y, 1, 1);
+    // The user is shown 5 pixels on every side of the hot spot's, each 9 logical pixels a side,
+    // and not one pixel more: none of the ring 6 pixels away.
+    constexpr int kShownReach = 5;
+    constexpr qreal kSquareSide = 9;
+    for (int dy = -kShownReach - 1; dy <= kShownReach + 1; ++dy) {
+        for (int dx = -kShownReach - 1; dx <= kShownReach + 1; ++dx) {
+            const auto square = squares.find(rgbOf(m_screen.pattern(middle + QPoint(dx, dy))));
+            const int away = std::max(std::abs(dx), std::abs(dy));
+            const QString where =
+                QStringLiteral("the pixel %1, %2 from the hot spot").arg(dx).arg(dy);
+            if (away > kShownReach) {
+                QVERIFY2(square == squares.end(), qPrintable(where + QStringLiteral(" shows")));
+                continue;
+            }
+            QVERIFY2(square != squares.end(), qPrintable(where + QStringLiteral(" is missing")));
+            // The frame around the hot spot's square takes a strip of its neighbours'.
+            if (away == 1)
+                continue;
+            const QSizeF side = QSizeF(square->second.size()) / ratio;
+            QVERIFY2(std::abs(side.width() - kSquareSide) * ratio < 1 &&
+                         std::abs(side.height() - kSquareSide) * ratio < 1,
+                     qPrintable(where + QStringLiteral(" shows in %1 × %2 logical pixels")
+                                            .arg(side.width())
+                                            .arg(side.height())));
+        }
+    }
+
+    const QString upper =
+        QString::fromStdString(color::hexCode(m_screen.pattern(middle), color::LetterCase::Upper));
+    QVERIFY(upper != upper.toLower());
+    QCOMPARE(loupeCode(), letterCase == color::LetterCase::Upper ? upper : upper.toLower());
 
     // The framed pixel is the one a pick takes.
     if (dragging)
@@ -361,7 +408,7 @@ void TestEyedropper::theLoupeShowsThePixelsAroundTheHotSpot() {
     else
         clickAt(m_window.get(), outside());
     QCOMPARE(m_picked->size(), 1);
-    QCOMPARE(pickedValue(), tellsWhere(middle));
+    QCOMPARE(pickedValue(), m_screen.pattern(middle));
 }
 
 void TestEyedropper::theFrameContrastsWithThePixel_data() {
