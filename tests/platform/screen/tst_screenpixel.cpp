@@ -29,6 +29,7 @@ private slots:
     void pixelUnderAPoint_data();
     void pixelUnderAPoint();
     void everyDevicePixelAcrossTheEdges();
+    void aPixelAwayIsNamedThroughARounding();
     void pixelUnderThePointerAsQtDeliversIt_data();
     void pixelUnderThePointerAsQtDeliversIt();
     void pointsOffTheScreenGiveNothing_data();
@@ -177,6 +178,39 @@ void TestScreenPixel::everyDevicePixelAcrossTheEdges() {
         for (int y = edge - 2; y <= edge + 1 && y < kScreenHeight; ++y)
             for (double within : kWithinAPixel)
                 QVERIFY2(readsAsThePattern(50.5, y + within, &complaint), qPrintable(complaint));
+}
+
+// The point a move by device pixels goes to, the arrow keys' target, names that pixel still when
+// it has come back rounded to 1/256 of a logical pixel, as Wayland carries a pointer's position,
+// either way: it lies in the pixel's middle, not on an edge. At each scale, every device pixel of
+// a run longer than the turn in which a fractional scale lays them over logical pixels.
+void TestScreenPixel::aPixelAwayIsNamedThroughARounding() {
+    constexpr qreal kRounding = 1.0 / 256;
+    const QPoint from(120, 110);
+    for (int step = 0; step < 32; ++step) {
+        const QPoint target = from + QPoint(step, step);
+        const QPointF away =
+            platform::devicePixelsAway(logicalOf(from.x(), from.y()), QPoint(step, step));
+        for (const QPointF rounding :
+             {QPointF(-kRounding, -kRounding), QPointF(kRounding, kRounding),
+              QPointF(-kRounding, kRounding)}) {
+            const std::optional<platform::DevicePixel> named =
+                platform::devicePixelUnder(away + rounding);
+            QVERIFY(named.has_value());
+            QVERIFY2(named->pixel == target,
+                     qPrintable(QStringLiteral("at scale %1 the device pixel (%2, %3), as (%4, %5) "
+                                               "rounded by (%6, %7), names (%8, %9)")
+                                    .arg(m_ratio)
+                                    .arg(target.x())
+                                    .arg(target.y())
+                                    .arg(away.x(), 0, 'g', 17)
+                                    .arg(away.y(), 0, 'g', 17)
+                                    .arg(rounding.x())
+                                    .arg(rounding.y())
+                                    .arg(named->pixel.x())
+                                    .arg(named->pixel.y())));
+        }
+    }
 }
 
 void TestScreenPixel::pixelUnderThePointerAsQtDeliversIt_data() {
