@@ -41,6 +41,9 @@
 //                           Response 0 with the colour there.
 // Like the real portal, it makes the request's path from the caller's unique name and the
 // handle_token option, and a path of its own where the call has no token.
+//
+// Usage: tonarik_portal_standin [red green blue]: the colour it answers with until told another,
+// for a stand-in that the bus starts on demand, which no one tells anything before the first call.
 
 #include "PortalColor.h"
 #include "StandInService.h"
@@ -56,6 +59,7 @@
 #include <QVariantMap>
 
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -101,6 +105,9 @@ struct HeldCall {
 
 class StandInPortal : public QDBusVirtualObject {
 public:
+    explicit StandInPortal(PortalColor color)
+        : m_color(color) {}
+
     QString introspect(const QString&) const override { return {}; }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& bus) override {
@@ -258,6 +265,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     qDBusRegisterMetaType<PortalColor>();
     qDBusRegisterMetaType<TwoLevels>();
-    StandInPortal portal;
+    PortalColor color;
+    if (argc == 4)
+        color = {std::atof(argv[1]), std::atof(argv[2]), std::atof(argv[3])};
+    StandInPortal portal(color);
     return serveOnSessionBus(portal, kPortalPath, kPortalService, "portal stand-in");
 }
