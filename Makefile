@@ -4,7 +4,7 @@
 PRESET ?= default
 BUILD := build/$(PRESET)
 
-.PHONY: help run test test-on-two-cores soak fuzz tidy build configure bench package install uninstall screenshots clean
+.PHONY: help run test test-on-two-cores test-as-on-a-desktop soak fuzz tidy build configure bench package install uninstall screenshots clean
 
 help:
 	@echo "Each target also runs as ./dev.sh <target>, which installs make where it is missing."
@@ -15,6 +15,9 @@ help:
 	@echo "                  once more built with clang++, then the paste's fuzzer for 30 seconds"
 	@echo "make test-on-two-cores"
 	@echo "                  the default suite once more on two processors, two tests at a time"
+	@echo "make test-as-on-a-desktop"
+	@echo "                  the default suite once more with a desktop's Qt and GTK settings set,"
+	@echo "                  which no test may take"
 	@echo "make soak         a million random user actions against the reference model"
 	@echo "make fuzz         fuzz the paste for 10 minutes and print the texts tried and the coverage"
 	@echo "make tidy         run clang-tidy's checks of .clang-tidy over every source file"
@@ -55,6 +58,13 @@ test-on-two-cores:
 	scripts/install-deps.sh test
 	$(MAKE) --no-print-directory build
 	scripts/on-two-cores.sh ctest --preset $(PRESET) -j2
+
+# What a user's desktop gives every Qt program: a GTK theme, a scale, a font resolution, a style,
+# a Wayland session (CMakePresets.json lists them). The tests set their own.
+test-as-on-a-desktop:
+	scripts/install-deps.sh test
+	$(MAKE) --no-print-directory build
+	ctest --preset as-on-a-desktop
 
 soak:
 	scripts/install-deps.sh test
