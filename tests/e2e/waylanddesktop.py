@@ -35,8 +35,16 @@ class WaylandDesktop:
             raise
         return self
 
-    def __exit__(self, *exc):
-        return self._server.__exit__(*exc)
+    def __exit__(self, exc_type, exc, traceback):
+        # A journey that failed on a sway that could not work says so, and is skipped.
+        cannot_work = None
+        if exc_type is not None and not issubclass(exc_type, JourneySkipped):
+            cannot_work = self._server.why_it_cannot_work()
+        self._server.__exit__(exc_type, exc, traceback)
+        if cannot_work:
+            raise JourneySkipped(
+                f"sway cannot work here ({exc}); its log says:\n{cannot_work}") from None
+        return False
 
     def program_environment(self):
         # The socket's absolute path: the program's runtime folder is its own, not sway's.

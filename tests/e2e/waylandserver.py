@@ -8,6 +8,7 @@ import glob
 import json
 import os
 import pwd
+import re
 import shutil
 import subprocess
 import tempfile
@@ -24,6 +25,10 @@ xwayland disable
 """
 # What the headless backend needs on a machine without a GPU or input devices.
 BACKEND = {"WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_RENDERER": "pixman"}
+# What sway's log says where it starts and answers but cannot work: it gets no memory to share
+# with its clients (no writable /dev/shm, say), so it can draw no frame and hand out no keymap,
+# and ends or stops answering as soon as the first device or window comes.
+CANNOT_WORK = re.compile(r"Failed to allocate")
 
 
 def _unprivileged_ids():
@@ -93,7 +98,16 @@ class PrivateSway:
             return False
         outputs = {output["name"]: output["rect"] for output in json.loads(done.stdout)}
         rect = outputs.get(OUTPUT)
-        return rect is not None and (rect["width"], rect["height"]) == SCREEN
+        if rect is None or (rect["width"], rect["height"]) != SCREEN:
+            return False
+        cannot_work = self.why_it_cannot_work()
+        if cannot_work:
+            raise JourneySkipped(f"sway started but cannot work here; its log says:\n{cannot_work}")
+        return True
+
+    def why_it_cannot_work(self):
+        """The first line of sway's log that says it cannot work here, or None."""
+        return next((line for line in self.log().splitlines() if CANNOT_WORK.search(line)), None)
 
     def log(self):
         with open(self._log_path, "rb") as log:
