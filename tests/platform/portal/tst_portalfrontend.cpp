@@ -23,7 +23,10 @@ const QString kPortalName = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kBackendName = QStringLiteral("org.freedesktop.impl.portal.desktop.tonariktest");
 const QString kBackendPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kBackendControl = QStringLiteral("org.example.Tonarik.ScreenshotBackend");
-constexpr int kPatience = BusProcess::kPatience;
+// The longest wait for an answer over the bus, in milliseconds: each one is a round trip of
+// milliseconds through the frontend. A wait that fails takes three times as long, as Qt Test
+// waits on to tell how late the answer came.
+constexpr int kAnswerPatience = 5000;
 
 // The stand-in screenshot backend.
 class Backend : public StandInProcess {
@@ -87,6 +90,9 @@ private:
 
     Backend m_backend;
     Frontend m_frontend;
+    // A step of the pick has failed: the steps after it would each wait out their patience on
+    // the same broken step, and are skipped.
+    bool m_aStepFailed = false;
     std::unique_ptr<QWidget> m_window;
     QWidget* m_strip = nullptr;
     std::unique_ptr<pickers::Eyedropper> m_eyedropper;
@@ -103,6 +109,8 @@ void TestPortalFrontend::initTestCase() {
 }
 
 void TestPortalFrontend::init() {
+    if (m_aStepFailed)
+        QSKIP("an earlier step failed (above), and this one would wait on the same fault");
     QVERIFY(m_backend.start());
     m_window = std::make_unique<QWidget>();
     m_window->resize(300, 200);
@@ -123,6 +131,7 @@ void TestPortalFrontend::init() {
 }
 
 void TestPortalFrontend::cleanup() {
+    m_aStepFailed = m_aStepFailed || QTest::currentTestFailed();
     m_picked.reset();
     m_ended.reset();
     m_unavailable.reset();
@@ -144,7 +153,7 @@ void TestPortalFrontend::settle() {
         QDBusMessage ping = QDBusMessage::createMethodCall(
             kPortalName, kBackendPath, QStringLiteral("org.freedesktop.DBus.Peer"),
             QStringLiteral("Ping"));
-        QDBusConnection::sessionBus().call(ping, QDBus::Block, kPatience);
+        QDBusConnection::sessionBus().call(ping, QDBus::Block, kAnswerPatience);
     }
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
@@ -177,7 +186,7 @@ void TestPortalFrontend::eachAnswerEndsThePick() {
     QVERIFY(withBackend ? m_frontend.start() : m_frontend.start(noPortals.path()));
     QVERIFY(m_backend.setAnswer(how, 0.2, 0.4, 0.6));
     clickTheStrip();
-    QTRY_COMPARE_WITH_TIMEOUT(m_ended->size(), 1, kPatience);
+    QTRY_COMPARE_WITH_TIMEOUT(m_ended->size(), 1, kAnswerPatience);
     settle();
     QCOMPARE(m_picked->size(), told == QLatin1String("picked") ? 1 : 0);
     if (told == QLatin1String("picked"))
@@ -203,7 +212,7 @@ void TestPortalFrontend::aFrontendThatGoesAwayFreesTheEyedropper() {
     QVERIFY(m_frontend.start());
     QVERIFY(m_backend.setAnswer(QStringLiteral("hold"), 1.0, 0.0, 0.0));
     clickTheStrip();
-    QTRY_COMPARE_WITH_TIMEOUT(m_backend.calls(), 1u, kPatience);
+    QTRY_COMPARE_WITH_TIMEOUT(m_backend.calls(), 1u, kAnswerPatience);
     QVERIFY(m_eyedropper->isPicking());
 
     Frontend next;
@@ -212,7 +221,7 @@ void TestPortalFrontend::aFrontendThatGoesAwayFreesTheEyedropper() {
     } else {
         QVERIFY(m_frontend.stop(true));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(m_interrupted->size(), 1, kPatience);
+    QTRY_COMPARE_WITH_TIMEOUT(m_interrupted->size(), 1, kAnswerPatience);
     QVERIFY(!m_eyedropper->isPicking());
     QCOMPARE(m_ended->size(), 1);
     QCOMPARE(m_unavailable->size(), 0);
@@ -220,13 +229,13 @@ void TestPortalFrontend::aFrontendThatGoesAwayFreesTheEyedropper() {
     if (!replaced) {
         // No frontend now: the next click asks, and finds none.
         clickTheStrip();
-        QTRY_COMPARE_WITH_TIMEOUT(m_unavailable->size(), 1, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_unavailable->size(), 1, kAnswerPatience);
         QVERIFY(!m_eyedropper->isPicking());
         QVERIFY(next.start());
     }
     QVERIFY(m_backend.setAnswer(QStringLiteral("colour"), 0.0, 0.0, 1.0));
     clickTheStrip();
-    QTRY_COMPARE_WITH_TIMEOUT(m_picked->size(), 1, kPatience);
+    QTRY_COMPARE_WITH_TIMEOUT(m_picked->size(), 1, kAnswerPatience);
     QCOMPARE(pickedValue(), compose(0, 0, 255));
     QCOMPARE(m_backend.calls(), 2u);
     // The first answer, late and to a frontend that has gone, changes nothing.
@@ -242,12 +251,12 @@ void TestPortalFrontend::escapeInTheWindowGivesUpThePick() {
     QVERIFY(m_frontend.start());
     QVERIFY(m_backend.setAnswer(QStringLiteral("hold"), 1.0, 0.0, 0.0));
     clickTheStrip();
-    QTRY_COMPARE_WITH_TIMEOUT(m_backend.calls(), 1u, kPatience);
+    QTRY_COMPARE_WITH_TIMEOUT(m_backend.calls(), 1u, kAnswerPatience);
 
     QTest::keyClick(m_window.get(), Qt::Key_Escape);
     QCOMPARE(m_ended->size(), 1);
     QVERIFY(!m_eyedropper->isPicking());
-    QTRY_COMPARE_WITH_TIMEOUT(m_backend.closedPaths().size(), 1, kPatience);
+    QTRY_COMPARE_WITH_TIMEOUT(m_backend.closedPaths().size(), 1, kAnswerPatience);
     QVERIFY(m_backend.closedPaths().constFirst().startsWith(requestPathsStart()));
     QVERIFY(m_backend.release());
     settle();
@@ -256,7 +265,7 @@ void TestPortalFrontend::escapeInTheWindowGivesUpThePick() {
 
     QVERIFY(m_backend.setAnswer(QStringLiteral("colour"), 0.0, 1.0, 0.0));
     clickTheStrip();
-    QTRY_COMPARE_WITH_TIMEOUT(m_picked->size(), 1, kPatience);
+    QTRY_COMPARE_WITH_TIMEOUT(m_picked->size(), 1, kAnswerPatience);
     QCOMPARE(pickedValue(), compose(0, 255, 0));
     settle();
     QCOMPARE(m_picked->size(), 1);
@@ -268,18 +277,18 @@ void TestPortalFrontend::aSecondClickAsksAgain() {
     QVERIFY(m_frontend.start());
     QVERIFY(m_backend.setAnswer(QStringLiteral("hold"), 1.0, 0.0, 0.0));
     clickTheStrip();
-    QTRY_COMPARE_WITH_TIMEOUT(m_backend.calls(), 1u, kPatience);
+    QTRY_COMPARE_WITH_TIMEOUT(m_backend.calls(), 1u, kAnswerPatience);
 
     QVERIFY(m_backend.setAnswer(QStringLiteral("hold"), 0.0, 0.0, 1.0));
     clickTheStrip();
-    QTRY_COMPARE_WITH_TIMEOUT(m_backend.calls(), 2u, kPatience);
-    QTRY_COMPARE_WITH_TIMEOUT(m_backend.closedPaths().size(), 1, kPatience);
+    QTRY_COMPARE_WITH_TIMEOUT(m_backend.calls(), 2u, kAnswerPatience);
+    QTRY_COMPARE_WITH_TIMEOUT(m_backend.closedPaths().size(), 1, kAnswerPatience);
     QVERIFY(m_eyedropper->isPicking());
     QCOMPARE(m_picked->size(), 0);
 
     // Both answers go out, the closed request's first.
     QVERIFY(m_backend.release());
-    QTRY_COMPARE_WITH_TIMEOUT(m_picked->size(), 1, kPatience);
+    QTRY_COMPARE_WITH_TIMEOUT(m_picked->size(), 1, kAnswerPatience);
     QCOMPARE(pickedValue(), compose(0, 0, 255));
     settle();
     QCOMPARE(m_picked->size(), 1);
@@ -298,16 +307,16 @@ void TestPortalFrontend::theUserTakesLongerThanTheReplyTimeout() {
     QSignalSpy picked(&picker, &platform::PortalColorPicker::picked);
     QSignalSpy unavailable(&picker, &platform::PortalColorPicker::unavailable);
     QVERIFY(picker.pick());
-    QTRY_COMPARE_WITH_TIMEOUT(m_backend.calls(), 1u, kPatience);
+    QTRY_COMPARE_WITH_TIMEOUT(m_backend.calls(), 1u, kAnswerPatience);
     // Well past the reply timeout, however slowly the machine runs.
     bool longAfter = false;
     QTimer::singleShot(3 * kReplyTimeout, [&longAfter] { longAfter = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(longAfter, kPatience);
+    QTRY_VERIFY_WITH_TIMEOUT(longAfter, kAnswerPatience);
     QVERIFY(picker.isPicking());
     QCOMPARE(unavailable.size(), 0);
 
     QVERIFY(m_backend.release());
-    QTRY_COMPARE_WITH_TIMEOUT(picked.size(), 1, kPatience);
+    QTRY_COMPARE_WITH_TIMEOUT(picked.size(), 1, kAnswerPatience);
     QCOMPARE(picked.first().first().toInt(), compose(51, 102, 153));
 }
 
