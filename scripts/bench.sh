@@ -12,6 +12,7 @@ if [ $# -ne 1 ]; then
     exit 2
 fi
 here=$(dirname "$0")
+# shellcheck source=scripts/desktop-environment.sh
 . "$here/desktop-environment.sh"
 build="$1"
 bench="$build/bench"

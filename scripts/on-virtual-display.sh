@@ -12,6 +12,7 @@ fi
 screen="$1"
 shift
 here=$(dirname "$0")
+# shellcheck source=scripts/desktop-environment.sh
 . "$here/desktop-environment.sh"
 
 work=$(mktemp -d)
