@@ -83,9 +83,11 @@ bool Eyedropper::eventFilter(QObject* watched, QEvent* event) {
         watchWindow();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        press(pointerOf(*static_cast<QMouseEvent*>(event)));
+    case QEvent::MouseButtonDblClick: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        press(pointerOf(*mouse), mouse->button());
         return true;
+    }
     case QEvent::MouseMove: {
         const QPointF at = pointerOf(*static_cast<QMouseEvent*>(event));
         if (m_state == State::Dragging || (m_state == State::Aiming && !isOwnMoveToldBack(at)))
@@ -143,7 +145,7 @@ void Eyedropper::start() {
     }
 }
 
-void Eyedropper::press(QPointF globalPosition) {
+void Eyedropper::press(QPointF globalPosition, Qt::MouseButton button) {
     // A click on the strip while the portal's picker is up gives that up and asks again.
     if (m_state == State::Asking)
         giveUpAsking();
@@ -160,7 +162,10 @@ void Eyedropper::press(QPointF globalPosition) {
         return;
     case State::Aiming:
         m_swallowRelease = true;
-        pickAt(globalPosition);
+        if (button == Qt::RightButton && m_rightClickGivesUp)
+            end();
+        else
+            pickAt(globalPosition);
         return;
     case State::Dragging:
     case State::Pressed:

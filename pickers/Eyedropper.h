@@ -61,6 +61,9 @@ public:
 
     // The letter case that the loupe writes the hex code in; upper until told otherwise.
     void setLetterCase(color::LetterCase letterCase) { m_letterCase = letterCase; }
+    // Whether a press of the right button while aiming gives the pick up, as Escape does, rather
+    // than picking; it picks until told otherwise.
+    void setRightClickGivesUp(bool givesUp) { m_rightClickGivesUp = givesUp; }
     bool isPicking() const { return m_state != State::Idle; }
     // The loupe, once the first pick that reads the screen has made it; null before.
     Loupe* loupe() const { return m_loupe.get(); }
@@ -99,7 +102,7 @@ private:
     // has it to the device pixel, as the windowing system told it.
     void watchWindow();
     QPointF pointerOf(const QMouseEvent& event) const;
-    void press(QPointF globalPosition);
+    void press(QPointF globalPosition, Qt::MouseButton button);
     void release(QPointF localPosition, QPointF globalPosition);
     // A key while aiming or dragging; true where the eyedropper took it.
     bool key(const QKeyEvent& event);
@@ -123,6 +126,7 @@ private:
     PixelReader m_reader;
     PointerMover m_mover;
     color::LetterCase m_letterCase = color::LetterCase::Upper;
+    bool m_rightClickGivesUp = false;
     std::optional<bool> m_screenReadable;
     State m_state = State::Idle;
     // A press that aimed with the crosshair is done; its release is not a click of the strip.

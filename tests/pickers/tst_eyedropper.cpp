@@ -92,6 +92,8 @@ private slots:
     void clickThenPressPicksThere();
     void escapeCancels_data();
     void escapeCancels();
+    void aRightClickWhileAiming_data();
+    void aRightClickWhileAiming();
     void withoutAScreenToReadTheClickAsksThePortal();
     void releaseOnTheStripAfterADragAims();
     void theLoupeIsMadeAtTheFirstPick();
@@ -242,6 +244,31 @@ void TestEyedropper::escapeCancels() {
     QCOMPARE(m_picked->size(), 0);
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
     QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+}
+
+void TestEyedropper::aRightClickWhileAiming_data() {
+    QTest::addColumn<bool>("givesUp"); // as its owner asked
+    QTest::newRow("picks, as the colour strip has it") << false;
+    QTest::newRow("gives up, where its owner asks for that") << true;
+}
+
+void TestEyedropper::aRightClickWhileAiming() {
+    QFETCH(bool, givesUp);
+
+    m_eyedropper->setRightClickGivesUp(givesUp);
+    clickAt(m_strip, QPoint(10, 10));
+    moveTo(m_window.get(), outside());
+    clickAt(m_window.get(), outside(), Qt::RightButton);
+    QCOMPARE(m_ended->size(), 1);
+    QVERIFY(!m_eyedropper->isPicking());
+    QCOMPARE(m_picked->size(), givesUp ? 0 : 1);
+    if (!givesUp)
+        QCOMPARE(pickedValue(),
+                 tellsWhere(devicePixelOf(m_window->mapToGlobal(QPointF(outside())))));
+    QVERIFY(!loupe()->isVisible());
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 void TestEyedropper::withoutAScreenToReadTheClickAsksThePortal() {
