@@ -31,6 +31,8 @@ std::string fractionText(ColorLevel level) {
     return decimalText(thousandths / kThousandths) + "." + decimals;
 }
 
+} // namespace
+
 std::string fieldText(TemplateField field, ColorValue value, LetterCase letterCase) {
     switch (field) {
     case TemplateField::Red:
@@ -60,8 +62,6 @@ std::string fieldText(TemplateField field, ColorValue value, LetterCase letterCa
     }
     return {};
 }
-
-} // namespace
 
 ColorTemplate::Reading ColorTemplate::read(std::string_view text) {
     ColorTemplate read;

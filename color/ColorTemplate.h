@@ -49,6 +49,9 @@ inline constexpr std::array<TemplateFieldEntry, 12> kTemplateFields{{
     {TemplateField::Name, "name"},
 }};
 
+// What a field writes for a colour, its hex digits in the letter case given.
+std::string fieldText(TemplateField field, ColorValue value, LetterCase letterCase);
+
 class ColorTemplate {
 public:
     // A template read, or why it cannot be: the error names the field or the brace at fault.
