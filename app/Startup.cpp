@@ -1,7 +1,9 @@
 #include "Startup.h"
 
 #include "StartupMarks.h"
+#include "app/ClipboardKeeping.h"
 #include "app/CommandLine.h"
+#include "app/PickMode.h"
 #include "platform/CharacterEncoding.h"
 #include "platform/DisplayGuard.h"
 #include "platform/FontFamily.h"
@@ -43,11 +45,14 @@ int openMainWindow() {
 int start(int argc, char* argv[]) {
     startup_marks::mark("main");
 
-    // 1. The command line, before anything else: --help, --version and a mistyped option answer
-    //    where no display is at hand, and open nothing.
+    // 1. The command line, before anything else: --help, --version, a mistyped option and a
+    //    pick that could not write its colour answer where no display is at hand, and open
+    //    nothing. The help names the program in the letters the terminal shows.
     QCoreApplication::setApplicationName(QStringLiteral("tonarik"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TONARIK_VERSION));
-    const CommandLineRequest request = readCommandLine(argumentsOf(argc, argv));
+    const CommandLineRequest request =
+        readCommandLine(argumentsOf(argc, argv),
+                        platform::environmentLocaleIsUtf8() ? Script::Cyrillic : Script::Latin);
     switch (request.action) {
     case CommandLineRequest::Action::ShowHelp:
     case CommandLineRequest::Action::ShowVersion:
@@ -57,6 +62,8 @@ int start(int argc, char* argv[]) {
         print(stderr, request.text);
         return kRefusedStatus;
     case CommandLineRequest::Action::Run:
+    case CommandLineRequest::Action::Pick:
+    case CommandLineRequest::Action::KeepOnClipboard:
         break;
     }
 
@@ -91,6 +98,11 @@ int start(int argc, char* argv[]) {
     // 10. Wayland and the desktop find the program's icon and name through its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(TONARIK_APP_ID));
 
+    // 11. What the command line asked for: the main window, or a pick without it.
+    if (request.action == CommandLineRequest::Action::Pick)
+        return pickFromTheScreen(request.pick);
+    if (request.action == CommandLineRequest::Action::KeepOnClipboard)
+        return keepOnClipboard(request.text);
     return openMainWindow();
 }
 

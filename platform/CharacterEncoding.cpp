@@ -23,9 +23,21 @@ void useUtf8CharacterEncoding() {
     if (current == nullptr || !namesUtf8(current))
         std::setlocale(LC_CTYPE, "C.UTF-8");
 }
+
+bool environmentLocaleIsUtf8() {
+    const QByteArray before = std::setlocale(LC_CTYPE, nullptr);
+    const char* named = std::setlocale(LC_CTYPE, "");
+    const bool utf8 = named != nullptr && namesUtf8(named);
+    std::setlocale(LC_CTYPE, before.constData());
+    return utf8;
+}
 #else
-// Windows and macOS name their windows in Unicode.
+// Windows and macOS name their windows in Unicode, and their terminals show it.
 void useUtf8CharacterEncoding() {}
+
+bool environmentLocaleIsUtf8() {
+    return true;
+}
 #endif
 
 } // namespace platform

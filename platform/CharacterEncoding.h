@@ -11,4 +11,9 @@ namespace platform {
 // keep the user's locale. Where the system has no UTF-8 locale, nothing changes.
 void useUtf8CharacterEncoding();
 
+// Whether the locale that the environment names writes UTF-8, as a terminal shows it: false with
+// no locale at all, C, POSIX or one that is not installed, where a terminal shows no Cyrillic.
+// The locale is looked at and set back as it was.
+bool environmentLocaleIsUtf8();
+
 } // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/PickRequest.h"
+
+// A pick from the screen without the main window, for a desktop shortcut and for scripts.
+namespace app {
+
+// Picks a colour as the eyedropper of the colour strip does, on a surface of the pick's own, or
+// through the desktop's portal where the screen cannot be read; writes it on the output stream
+// in the form asked for, with a line break, and puts it on the clipboard as asked. Returns the
+// exit status: kPickedStatus, kNothingPickedStatus where the user gave up or the form has
+// nothing for the colour, and kNoPickStatus, having said why on the error stream, where no pick
+// was possible.
+int pickFromTheScreen(const PickRequest& request);
+
+} // namespace app
