@@ -159,6 +159,13 @@ class XTools:
                         check=False)
         return done.stdout.decode("utf-8") if done.returncode == 0 else None
 
+    def take_clipboard(self, text):
+        """Puts a text on the CLIPBOARD selection as another program copies it: xclip serves it
+        in the background until it has been pasted once."""
+        subprocess.run(["xclip", "-selection", "clipboard", "-loops", "1", "-i"],
+                       input=text.encode(), env=self._env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=TOOL_PATIENCE_SECONDS, check=True)
+
     # Screen
 
     def grab(self, window_id, path=None, part=None):
