@@ -54,6 +54,19 @@ def read_line(read_end, what, log_path):
     return text.decode().strip()
 
 
+def send(environment, address, destination, path, method, *arguments):
+    """A method call on the bus at the address, with dbus-send's typed arguments ("string:…");
+    its reply as dbus-send prints it."""
+    done = subprocess.run(
+        ["dbus-send", f"--bus={address}", "--print-reply", f"--dest={destination}", path, method,
+         *arguments],
+        env=environment, stdin=subprocess.DEVNULL, capture_output=True, timeout=PATIENCE_SECONDS)
+    if done.returncode != 0:
+        raise JourneyFailure(f"{method} to {destination} failed: "
+                             f"{done.stderr.decode(errors='replace').strip()}")
+    return done.stdout.decode(errors="replace")
+
+
 class PrivateAccessibilityBus:
     """Starts on the session's private folders; its processes and all they start run with the
     session's private HOME, by which they are found again at the end."""
@@ -123,15 +136,7 @@ class PrivateAccessibilityBus:
     # Asking the buses
 
     def _send(self, address, destination, path, method, *arguments):
-        done = subprocess.run(
-            ["dbus-send", f"--bus={address}", "--print-reply", f"--dest={destination}", path,
-             method, *arguments],
-            env=self.environment, stdin=subprocess.DEVNULL, capture_output=True,
-            timeout=PATIENCE_SECONDS)
-        if done.returncode != 0:
-            raise JourneyFailure(f"{method} to {destination} failed: "
-                                 f"{done.stderr.decode(errors='replace').strip()}")
-        return done.stdout.decode(errors="replace")
+        return send(self.environment, address, destination, path, method, *arguments)
 
     def _has_owner(self, address, name):
         reply = self._send(address, "org.freedesktop.DBus", "/org/freedesktop/DBus",

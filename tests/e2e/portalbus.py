@@ -5,8 +5,8 @@ control interface (tests/platform/portal/portal_standin.cpp)."""
 import os
 import subprocess
 
-from atspibus import read_line
-from polling import PATIENCE_SECONDS, JourneyFailure, wait_for
+from atspibus import read_line, send
+from polling import wait_for
 from processes import stop
 
 PORTAL_NAME = "org.freedesktop.portal.Desktop"
@@ -67,15 +67,7 @@ class PortalBus:
         return "boolean true" in reply
 
     def _send(self, destination, path, method, *arguments):
-        done = subprocess.run(
-            ["dbus-send", f"--bus={self.address}", "--print-reply", f"--dest={destination}", path,
-             method, *arguments],
-            env=self._environment, stdin=subprocess.DEVNULL, capture_output=True,
-            timeout=PATIENCE_SECONDS)
-        if done.returncode != 0:
-            raise JourneyFailure(f"{method} to {destination} failed: "
-                                 f"{done.stderr.decode(errors='replace').strip()}")
-        return done.stdout.decode(errors="replace")
+        return send(self._environment, self.address, destination, path, method, *arguments)
 
     def _stop(self):
         stop(self._standin)
