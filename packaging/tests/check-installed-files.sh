@@ -40,8 +40,13 @@ if printf '%s\n' "$report" | grep -q '^ *[EW]: '; then
     fail "appstreamcli validate has errors or warnings on $id.metainfo.xml"
 fi
 
+# A key of a group of the desktop entry: of [Desktop Entry] unless another group is named.
 entry() {
-    sed -n "s/^$1=//p" "$desktop"
+    group="${2:-Desktop Entry}"
+    awk -v key="$1" -v group="[$group]" '
+        /^\[/ { within = ($0 == group); next }
+        within && index($0, key "=") == 1 { print substr($0, length(key) + 2) }
+    ' "$desktop"
 }
 
 [ "$(entry Exec)" = "tonarik" ] || fail "Exec is '$(entry Exec)'"
@@ -54,6 +59,13 @@ search_path=$(readelf -d "$prefix/bin/tonarik" | grep -E '[(](RPATH|RUNPATH)[)]'
 # Cyrillic letters are the two-byte UTF-8 sequences that start with 0xD0 or 0xD1.
 entry Comment | LC_ALL=C grep -q "$(printf '[\320\321]')" ||
     fail "Comment is not in Russian: '$(entry Comment)'"
+# The launcher's menu of the icon offers a pick from the screen onto the clipboard.
+[ "$(entry Actions)" = "pick;" ] || fail "Actions is '$(entry Actions)'"
+[ "$(entry Exec "Desktop Action pick")" = "tonarik --pick --copy" ] ||
+    fail "the pick action runs '$(entry Exec "Desktop Action pick")'"
+[ "$(entry Name "Desktop Action pick")" = "Взять цвет с экрана" ] ||
+    fail "the pick action is named '$(entry Name "Desktop Action pick")'"
+[ -n "$(entry 'Name[en]' "Desktop Action pick")" ] || fail "the pick action has no English name"
 main_category=$(entry Categories | cut -d ';' -f 1)
 [ "$main_category" = "Graphics" ] || fail "the first category is '$main_category'"
 
