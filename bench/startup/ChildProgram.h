@@ -2,12 +2,13 @@
 
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 // A program started for one measurement: spawned at once, its output and messages discarded so
 // that they cannot mix with the figures, and ended with SIGTERM once it has been observed.
 class ChildProgram {
 public:
-    explicit ChildProgram(const std::string& path);
+    explicit ChildProgram(const std::string& path, const std::vector<std::string>& arguments = {});
     ~ChildProgram();
     ChildProgram(const ChildProgram&) = delete;
     ChildProgram& operator=(const ChildProgram&) = delete;

@@ -29,9 +29,10 @@ struct Picture {
 } // namespace
 
 std::optional<StartupRun> measureStartup(WindowWatch& watch, const std::string& program,
-                                         bool verbose) {
+                                         const std::vector<std::string>& arguments, bool verbose) {
+    watch.forgetGrabs();
     const Clock::time_point spawned = Clock::now();
-    ChildProgram child(program);
+    ChildProgram child(program, arguments);
     if (!child.started())
         return std::nullopt;
 
@@ -74,11 +75,13 @@ std::optional<StartupRun> measureStartup(WindowWatch& watch, const std::string& 
         }
     }
     run.mappedSeconds = Seconds(mapped - spawned).count();
+    if (const std::optional<Clock::time_point> grabbed = watch.bothGrabbedAt())
+        run.grabbedSeconds = Seconds(*grabbed - spawned).count();
     run.pollSeconds = Seconds(lastPoll - mapped).count() / polls;
     run.pictures = static_cast<int>(pictures.size());
     if (verbose) {
-        std::fprintf(stderr, "%s: mapped %.1f ms, pictures at", program.c_str(),
-                     run.mappedSeconds * 1e3);
+        std::fprintf(stderr, "%s: grabbed %.1f ms, mapped %.1f ms, pictures at", program.c_str(),
+                     run.grabbedSeconds.value_or(0) * 1e3, run.mappedSeconds * 1e3);
         for (const Picture& picture : pictures)
             std::fprintf(stderr, " %.1f", Seconds(picture.seen - spawned).count() * 1e3);
         std::fprintf(stderr, " ms; settled at %.1f ms; peak %.1f MiB\n", run.paintedSeconds * 1e3,

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class WindowWatch;
 
@@ -12,11 +13,15 @@ struct StartupRun {
     double peakMiB = 0;        // peak resident set size once the picture has settled
     double pollSeconds = 0;    // mean time between two reads of the window's pixels
     int pictures = 0;          // distinct pictures the window showed after its map
+    // From the spawn to the moment the program held both the keyboard and the pointer, where it
+    // took them before its window was mapped; nothing elsewhere.
+    std::optional<double> grabbedSeconds;
 };
 
-// Spawns the program, waits for its window to be mapped, then reads back the window's pixels
+// Spawns the program with the arguments, waits for its window to be mapped (its first one larger
+// than a pixel), then reads back the window's pixels
 // until they have stayed the same for a while, and ends the program. The settled picture is the
 // last one seen; the figure is the time of the first read that showed it. Nothing when the
 // program does not start, shows no window, or its picture does not settle in time.
 std::optional<StartupRun> measureStartup(WindowWatch& watch, const std::string& program,
-                                         bool verbose);
+                                         const std::vector<std::string>& arguments, bool verbose);

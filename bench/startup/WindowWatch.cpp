@@ -1,5 +1,6 @@
 #include "WindowWatch.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -32,7 +33,10 @@ WindowWatch::WindowWatch() {
         xcb_screen_next(&screens);
     m_root = screens.data->root;
 
-    const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    // A grab of the keyboard moves the focus from the root, and one of the pointer leaves it,
+    // both told with the mode NotifyGrab.
+    const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE |
+                                 XCB_EVENT_MASK_LEAVE_WINDOW;
     xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &events);
 
     constexpr std::string_view kPidAtom = "_NET_WM_PID";
@@ -57,11 +61,13 @@ xcb_window_t WindowWatch::waitForMappedWindow(pid_t owner, Clock::time_point dea
                                               const std::function<bool()>& keepWaiting) {
     while (Clock::now() < deadline && keepWaiting()) {
         while (const auto event = owned(xcb_poll_for_event(m_connection))) {
+            noteGrab(*event);
             if ((event->response_type & ~0x80) != XCB_MAP_NOTIFY)
                 continue;
             const xcb_window_t window =
                 reinterpret_cast<xcb_map_notify_event_t*>(event.get())->window;
-            if (ownerOf(window) == owner)
+            const std::optional<Size> size = sizeOf(window);
+            if (ownerOf(window) == owner && size && (size->width > 1 || size->height > 1))
                 return window;
         }
         if (xcb_connection_has_error(m_connection))
@@ -70,6 +76,30 @@ xcb_window_t WindowWatch::waitForMappedWindow(pid_t owner, Clock::time_point dea
         poll(&socket, 1, kEventWaitMs);
     }
     return 0;
+}
+
+void WindowWatch::noteGrab(const xcb_generic_event_t& event) {
+    const auto type = event.response_type & ~0x80;
+    if (type == XCB_FOCUS_OUT) {
+        const auto& focus = reinterpret_cast<const xcb_focus_out_event_t&>(event);
+        if (focus.event == m_root && focus.mode == XCB_NOTIFY_MODE_GRAB && !m_keyboardGrabbedAt)
+            m_keyboardGrabbedAt = Clock::now();
+    } else if (type == XCB_LEAVE_NOTIFY) {
+        const auto& leave = reinterpret_cast<const xcb_leave_notify_event_t&>(event);
+        if (leave.event == m_root && leave.mode == XCB_NOTIFY_MODE_GRAB && !m_pointerGrabbedAt)
+            m_pointerGrabbedAt = Clock::now();
+    }
+}
+
+std::optional<WindowWatch::Clock::time_point> WindowWatch::bothGrabbedAt() const {
+    if (!m_keyboardGrabbedAt || !m_pointerGrabbedAt)
+        return std::nullopt;
+    return std::max(*m_keyboardGrabbedAt, *m_pointerGrabbedAt);
+}
+
+void WindowWatch::forgetGrabs() {
+    m_keyboardGrabbedAt.reset();
+    m_pointerGrabbedAt.reset();
 }
 
 std::optional<pid_t> WindowWatch::ownerOf(xcb_window_t window) {

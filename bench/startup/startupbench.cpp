@@ -2,6 +2,9 @@
 // both: each is spawned on the X server that DISPLAY names, and its window is watched until it
 // shows its settled picture. Reports the medians and the peak resident set sizes. A third
 // program, the blank window with one line of text, shows what the first text costs any window.
+// The program once more as `--pick` starts it, without its window: to the moment it holds the
+// keyboard and the pointer, aiming with the crosshair, and to the settled first frame of its
+// loupe.
 //
 // All three start in the session bus setting of the caller, which must name one: a private bus
 // (run under dbus-run-session, as on a desktop) or none (DBUS_SESSION_BUS_ADDRESS=disabled:).
@@ -21,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,16 +35,23 @@ constexpr double kStartupGoalRatio = 1.3;
 constexpr double kMemoryGoalMiB = 5;
 // Against the window with one text label: what the program costs beyond its first text.
 constexpr double kTextStartupGoalRatio = 1.1;
+// A pick builds no window: it aims no later than the blank window shows, and its loupe, a
+// window with one text label, shows no later than that window does.
+constexpr double kPickAimingGoalRatio = 1.0;
+constexpr double kPickLoupeGoalRatio = 1.0;
 constexpr double kTextMemoryGoalMiB = 1.5;
 constexpr double kMillisecondsPerSecond = 1e3;
 
 struct Series {
+    std::vector<double> grabbed;
     std::vector<double> mapped;
     std::vector<double> painted;
     std::vector<double> peak;
     std::vector<double> poll;
 
     void add(const StartupRun& run) {
+        if (run.grabbedSeconds)
+            grabbed.push_back(*run.grabbedSeconds);
         mapped.push_back(run.mappedSeconds);
         painted.push_back(run.paintedSeconds);
         peak.push_back(run.peakMiB);
@@ -48,15 +59,24 @@ struct Series {
     }
 };
 
-// The programs, in the order their paths are given.
-enum Subject { Program, Blank, Text };
-constexpr int kSubjects = 3;
+// The programs, in the order their paths are given, and the program's pick.
+enum Subject { Program, Blank, Text, Pick };
+constexpr int kPaths = 3;
+constexpr int kSubjects = 4;
 
 struct Arguments {
     bool quick = false;
     bool verbose = false;
-    std::array<std::string, kSubjects> paths;
+    std::array<std::string, kPaths> paths;
 };
+
+// The program and its arguments for each subject.
+std::pair<const std::string&, std::vector<std::string>> commandOf(const Arguments& arguments,
+                                                                  int subject) {
+    if (subject == Pick)
+        return {arguments.paths[Program], {"--pick"}};
+    return {arguments.paths[subject], {}};
+}
 
 std::optional<Arguments> parse(int argc, char* argv[]) {
     Arguments arguments;
@@ -69,7 +89,7 @@ std::optional<Arguments> parse(int argc, char* argv[]) {
         else
             paths.emplace_back(argv[i]);
     }
-    if (paths.size() != kSubjects)
+    if (paths.size() != kPaths)
         return std::nullopt;
     std::copy(paths.begin(), paths.end(), arguments.paths.begin());
     return arguments;
@@ -131,11 +151,18 @@ int main(int argc, char* argv[]) {
     for (int run = -1; run < runs; ++run) {
         for (int k = 0; k < kSubjects; ++k) {
             const int subject = (k + run + 1) % kSubjects;
-            const std::string& path = arguments->paths[subject];
+            const auto [path, words] = commandOf(*arguments, subject);
             const std::optional<StartupRun> measured =
-                measureStartup(watch, path, arguments->verbose);
+                measureStartup(watch, path, words, arguments->verbose);
             if (!measured) {
                 std::fprintf(stderr, "tonarik_bench_startup: %s showed no settled window\n",
+                             path.c_str());
+                return 1;
+            }
+            if (subject == Pick && !measured->grabbedSeconds) {
+                std::fprintf(stderr,
+                             "tonarik_bench_startup: %s --pick showed its loupe without "
+                             "holding the keyboard and the pointer\n",
                              path.c_str());
                 return 1;
             }
@@ -151,6 +178,7 @@ int main(int argc, char* argv[]) {
     const Series& program = series[Program];
     const Series& blank = series[Blank];
     const Series& text = series[Text];
+    const Series& pick = series[Pick];
 
     const double painted = bench::median(program.painted);
     const double blankPainted = bench::median(blank.painted);
@@ -204,5 +232,18 @@ int main(int argc, char* argv[]) {
                   mebibytes(peak, textPeak), kTextName, mebibytes(textPeak, textPeak),
                   peak / textPeak, "<= text label + 1.5 MiB",
                   bench::verdictOf(peak - textPeak <= kTextMemoryGoalMiB)});
+
+    // A pick from the command line: the crosshair against the blank window's first frame, and
+    // the loupe's first frame against the one-label window's.
+    const double aiming = bench::median(pick.grabbed);
+    bench::print({"Pick: spawn to the crosshair, keyboard and pointer held (" + ofRuns + ")",
+                  milliseconds(aiming), kBlankName, milliseconds(blankPainted),
+                  aiming / blankPainted, "<= 1.0x blank",
+                  bench::verdictOf(aiming <= kPickAimingGoalRatio * blankPainted)});
+    const double loupe = bench::median(pick.painted);
+    bench::print({"Pick: spawn to the loupe's first painted frame (" + ofRuns + ")",
+                  milliseconds(loupe), kTextName, milliseconds(textPainted), loupe / textPainted,
+                  "<= 1.0x text label",
+                  bench::verdictOf(loupe <= kPickLoupeGoalRatio * textPainted)});
     return 0;
 }
