@@ -1,8 +1,9 @@
 #include "ColorTemplate.h"
 
 #include "ColorForms.h"
+#include "FixedDecimals.h"
 #include "Hsl.h"
-#include "WholeNumbers.h"
+#include "SrgbLevels.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,9 +11,6 @@
 namespace color {
 
 namespace {
-
-constexpr int kLevelsInAll = 255;
-constexpr int kThousandths = 1000;
 
 std::optional<TemplateField> fieldNamed(std::string_view name) {
     const auto* entry =
@@ -23,12 +21,9 @@ std::optional<TemplateField> fieldNamed(std::string_view name) {
     return entry->field;
 }
 
-// A level as a fraction of the whole, to three decimals, a half rounded up: "0.576".
-std::string fractionText(ColorLevel level) {
-    const auto thousandths = static_cast<int>(roundedQuotient(level * kThousandths, kLevelsInAll));
-    std::string decimals = decimalText(thousandths % kThousandths);
-    decimals.insert(0, 3 - decimals.size(), '0');
-    return decimalText(thousandths / kThousandths) + "." + decimals;
+// A level as a fraction of the whole, as the form of three numbers from 0 to 1 writes it.
+std::string fractionText(double fraction) {
+    return fixedDecimals(fraction, kFloatDecimals);
 }
 
 } // namespace
@@ -42,11 +37,11 @@ std::string fieldText(TemplateField field, ColorValue value, LetterCase letterCa
     case TemplateField::Blue:
         return decimalText(blueOf(value));
     case TemplateField::RedFraction:
-        return fractionText(redOf(value));
+        return fractionText(srgbOfColor(value)[0]);
     case TemplateField::GreenFraction:
-        return fractionText(greenOf(value));
+        return fractionText(srgbOfColor(value)[1]);
     case TemplateField::BlueFraction:
-        return fractionText(blueOf(value));
+        return fractionText(srgbOfColor(value)[2]);
     case TemplateField::HexDigits:
         return colorInForm(ColorForm::HexDigits, value, letterCase);
     case TemplateField::Decimal:

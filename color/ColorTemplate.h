@@ -18,7 +18,7 @@ enum class TemplateField {
     Red,           // 0..255
     Green,         // 0..255
     Blue,          // 0..255
-    RedFraction,   // 0..1, three decimals: 0.576
+    RedFraction,   // 0..1, as the form of three numbers from 0 to 1 writes it: 0.576
     GreenFraction, // 0..1, three decimals
     BlueFraction,  // 0..1, three decimals
     HexDigits,     // six digits without #, in the letter case chosen
