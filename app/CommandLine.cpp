@@ -113,7 +113,7 @@ QString helpText(Script script) {
                "The fields of a template, as they write the same colour; {{ and }} write\n"
                "a brace, and {name} is empty for a colour without a name:\n"
                "%5"
-               "For example: --format='rgb({r} {g} {b})' or --format='vec3({rf}, {gf}, {bf})'.\n"
+               "For example: --format='{r} {g} {b}' or --format='Color({rf}f, {gf}f, {bf}f)'.\n"
                "\n"
                "Exit status of --pick: 0 with the colour written, 1 when nothing was\n"
                "picked, 2 where no pick is possible (no display, or no desktop portal\n"

@@ -7,6 +7,8 @@ With --copy the colour goes on the clipboard too, the command returns at once, a
 that keeps it there ends once another program takes the clipboard. Every way out lets go of the
 pointer and the keyboard, and leaves no window and no process behind."""
 
+import math
+import re
 from fractions import Fraction
 
 import journey
@@ -53,6 +55,41 @@ def windows_hex(rgb):
     return "00%02X%02X%02X" % (rgb[2], rgb[1], rgb[0])
 
 
+def fractions(rgb):
+    """Each level over 255, to three decimals: no level lies half way between two of them."""
+    return ", ".join("%d.%03d" % divmod(half_up(Fraction(1000 * level, 255)), 1000)
+                     for level in rgb)
+
+
+def oklch(rgb):
+    """Lightness in percent, chroma and hue in degrees, by OKLab's own published matrices."""
+    def linear(level):
+        c = level / 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+
+    red, green, blue = (linear(level) for level in rgb)
+    cone = [math.copysign(abs(v) ** (1 / 3), v) for v in (
+        0.4122214708 * red + 0.5363325363 * green + 0.0514459929 * blue,
+        0.2119034982 * red + 0.6806995451 * green + 0.1073969566 * blue,
+        0.0883024619 * red + 0.2817188376 * green + 0.6299787005 * blue)]
+    lightness = 0.2104542553 * cone[0] + 0.7936177850 * cone[1] - 0.0040720468 * cone[2]
+    a = 1.9779984951 * cone[0] - 2.4285922050 * cone[1] + 0.4505937099 * cone[2]
+    b = 0.0259040371 * cone[0] + 0.7827717662 * cone[1] - 0.8086757660 * cone[2]
+    return lightness * 100, math.hypot(a, b), math.degrees(math.atan2(b, a)) % 360
+
+
+# How far the oklch() form's numbers may lie from OKLab's own, which CSS's matrices miss in the
+# last places: a unit of the last decimal it writes.
+OKLCH_SLACK = (0.01, 0.00001, 0.01)
+
+
+def oklch_written_for(rgb, text):
+    match = re.fullmatch(r"oklch\(([0-9.]+)% ([0-9.]+) ([0-9.]+)\)", text)
+    return match is not None and all(
+        abs(float(written) - worked) <= slack + 1e-9
+        for written, worked, slack in zip(match.groups(), oklch(rgb), OKLCH_SLACK))
+
+
 # What each form of the copy menu writes, worked out here on its own.
 FORMS = {
     "decimal": lambda rgb: str(decimal(rgb)),
@@ -64,8 +101,12 @@ FORMS = {
     "delphi": lambda rgb: "$" + windows_hex(rgb),
     "c": lambda rgb: "0x" + windows_hex(rgb),
     "winapi": lambda rgb: "RGB(%d, %d, %d)" % rgb,
+    "floats": fractions,
+    "vec3": lambda rgb: "vec3(%s)" % fractions(rgb),
     "name": lambda rgb: NAMED.get(rgb),
 }
+# The forms whose numbers are checked to their last decimal's unit instead of text for text.
+NEAR_FORMS = {"oklch": oklch_written_for}
 
 
 def pixel(session, x, y):
@@ -108,11 +149,19 @@ def pick_at(session, at, *arguments):
 def every_form(session, at):
     rgb = pixel(session, *at)
     for form in pickrun.program_forms(session):
-        if form not in FORMS:
+        if form not in FORMS and form not in NEAR_FORMS:
             raise JourneyFailure(f"the program has the form {form!r}, which this journey does "
                                  "not know what to expect of")
-        expected = FORMS[form](rgb)
         pick, before = pick_at(session, at, f"--format={form}")
+        if form in NEAR_FORMS:
+            status, output, said = pick.finish()
+            check(status == PICKED and output.endswith("\n")
+                  and NEAR_FORMS[form](rgb, output[:-1]),
+                  f"the pick as {form} of {rgb} ended with status {status} and wrote {output!r}, "
+                  f"not {oklch(rgb)}:\n{said}")
+            check_all_let_go(session, before)
+            continue
+        expected = FORMS[form](rgb)
         if expected is None:
             check_outcome(pick, NOTHING_PICKED, "")
         else:
@@ -139,10 +188,9 @@ def pick(session):
     template = "{r},{g},{b} {rf}/{gf}/{bf} #{hex} {decimal} {h} {s} {l} {name} {{}}"
     pick_, _ = pick_at(session, named, "--format=" + template, "--lowercase")
     hue, saturation, lightness = whole_hsl(rgb)
-    thousandths = [half_up(Fraction(1000 * level, 255)) for level in rgb]
-    fractions = "/".join("%d.%03d" % divmod(t, 1000) for t in thousandths)
+    levels = fractions(rgb).replace(", ", "/")
     check_outcome(pick_, PICKED,
-                  f"{rgb[0]},{rgb[1]},{rgb[2]} {fractions} #{'%02x%02x%02x' % rgb} "
+                  f"{rgb[0]},{rgb[1]},{rgb[2]} {levels} #{'%02x%02x%02x' % rgb} "
                   f"{decimal(rgb)} {hue} {saturation} {lightness} {NAMED[rgb]} {{}}\n")
 
     # The keys: two device pixels right, one down, ten right with Shift, and Return.
