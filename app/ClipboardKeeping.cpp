@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "platform/BackgroundProcess.h"
+#include "platform/WaylandClipboard.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,6 +30,15 @@ bool copyToStay(const QString& text) {
 }
 
 int keepOnClipboard(const QString& text) {
+    // On Wayland, without a window, through the compositor's data control where it has that.
+    platform::WaylandClipboard wayland;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+        wayland.keep(text)) {
+        QObject::connect(&wayland, &platform::WaylandClipboard::taken, &wayland,
+                         &QCoreApplication::quit);
+        platform::tellStarterReady();
+        return QApplication::exec();
+    }
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(text);
     QObject::connect(clipboard, &QClipboard::changed, clipboard,

@@ -13,8 +13,11 @@ namespace app {
 bool copyToStay(const QString& text);
 
 // The process that copyToStay() starts: it takes the clipboard with the text, tells its starter
-// so, and serves the text until another program takes the clipboard. Its exit status: 0, or
-// kNoPickStatus where it could not take the clipboard.
+// so, and serves the text until another program takes the clipboard. On Wayland it takes the
+// clipboard without a window, through the compositor's data control, where the compositor has
+// that (sway and the other wlroots compositors, KWin); elsewhere through Qt's clipboard, which
+// a Wayland compositor lets set the clipboard only for a program with an input event of its own,
+// and which a compositor that insists on that refuses. Its exit status: 0.
 int keepOnClipboard(const QString& text);
 
 } // namespace app

@@ -17,7 +17,5 @@ inline constexpr const char* kKeyboardHeld =
     QT_TRANSLATE_NOOP("Pick", "the keyboard is held by another program, so the keys could not aim");
 inline constexpr const char* kNotCopied = QT_TRANSLATE_NOOP(
     "Pick", "the colour could not be put on the clipboard: no process could keep it there");
-inline constexpr const char* kClipboardNotTaken =
-    QT_TRANSLATE_NOOP("Pick", "the clipboard could not be taken to keep the colour there");
 
 } // namespace pick_texts

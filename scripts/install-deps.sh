@@ -5,8 +5,9 @@ set -eu
 
 # libxcb1-dev: the eyedropper's keys move the pointer by device pixels through X11's own library.
 # libfontconfig-dev: the desktop's font is named by the family the font configuration draws it in.
+# libwayland-dev: a pick's --copy keeps its colour on a Wayland clipboard without a window.
 build="cmake ninja-build g++ make qt6-base-dev libgl-dev libxkbcommon-dev libxcb1-dev libfontconfig-dev"
-build="$build fonts-dejavu-core"
+build="$build libwayland-dev fonts-dejavu-core"
 virtual_display="xvfb x11-utils"
 desktop_checks="xdotool xclip x11-xserver-utils dbus-x11 desktop-file-utils appstream dpkg-dev file lintian man-db python3 valgrind"
 # The journey that reads the window as a screen reader does: a private session bus, the AT-SPI
