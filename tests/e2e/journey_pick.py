@@ -13,9 +13,8 @@ from fractions import Fraction
 
 import journey
 import pickrun
-from pickrun import NOTHING_PICKED, PICKED, Pick, check_outcome
+from pickrun import clipboard_keepers, NOTHING_PICKED, PICKED, Pick, check_outcome
 from polling import JourneyFailure, check, wait_for
-from processes import processes_with_home
 
 # A device pixel of the pattern in palevioletred, 216, 112, 147, a colour with a name; the one
 # right of it has none.
@@ -222,17 +221,16 @@ def pick(session):
 
     # --copy: the colour is on the clipboard when the command has returned, and stays there
     # until another program takes the clipboard; then its keeper ends.
-    home = session.private_dirs["HOME"]
     pick_, before = pick_at(session, named, "--copy")
     code = FORMS["hex"](rgb)
     check_outcome(pick_, PICKED, code + "\n")
     check(session.x.clipboard_text() == code,
           f"the clipboard holds {session.x.clipboard_text()!r}, not {code!r}, once the pick "
           "has returned")
-    check(processes_with_home(home), "no process keeps the colour on the clipboard")
+    check(clipboard_keepers(session), "no process keeps the colour on the clipboard")
     session.x.take_clipboard("elsewhere")
     wait_for("the clipboard's keeper gone once another program took the clipboard",
-             lambda: processes_with_home(home), accept=lambda left: not left)
+             lambda: clipboard_keepers(session), accept=lambda left: not left)
     check(session.x.clipboard_text() == "elsewhere",
           f"the clipboard holds {session.x.clipboard_text()!r} after another program took it")
 

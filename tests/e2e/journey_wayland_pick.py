@@ -2,11 +2,13 @@
 cannot read the screen: it asks the desktop's portal (the portal tests' stand-in, on a private
 session bus) and prints the colour the portal gives, in the form asked for; the portal's cancel
 ends it with status 1 and nothing printed; with no portal on the bus it says so and ends with
-status 2. It shows no window of its own, and says nothing else."""
+status 2. With --copy the colour is on the clipboard once the command has returned, with no
+window shown for it, and the process that keeps it there ends once another program takes the
+clipboard. It shows no window of its own, and says nothing else."""
 
 import journey
-from pickrun import NO_PICK, NOTHING_PICKED, PICKED, Pick, check_outcome
-from polling import check
+from pickrun import clipboard_keepers, NO_PICK, NOTHING_PICKED, PICKED, Pick, check_outcome
+from polling import check, wait_for
 from portalbus import PortalBus
 from waylanddesktop import WaylandDesktop
 
@@ -25,6 +27,15 @@ def wayland_pick(session):
                   "0x00ff4080\n")
     check(bus.calls() == 3, f"the portal was asked {bus.calls()} times for 3 picks")
     check(not session.x.views(), f"the pick showed windows: {session.x.views()}")
+
+    check_outcome(Pick(session, "--copy", environment=environment), PICKED, "#8040FF\n")
+    check(session.x.clipboard_text() == "#8040FF",
+          f"the clipboard holds {session.x.clipboard_text()!r} once the pick has returned")
+    check(clipboard_keepers(session), "no process keeps the colour on the clipboard")
+    check(not session.x.views(), f"the pick's copy showed windows: {session.x.views()}")
+    session.x.take_clipboard("elsewhere")
+    wait_for("the clipboard's keeper gone once another program took the clipboard",
+             lambda: clipboard_keepers(session), accept=lambda left: not left)
 
     bus.answer("cancel")
     check_outcome(Pick(session, environment=environment), NOTHING_PICKED, "")

@@ -5,6 +5,7 @@ import os
 import subprocess
 
 from polling import PATIENCE_SECONDS, JourneyFailure, wait_for
+from processes import processes_with_home
 
 # The exit statuses a pick ends with.
 PICKED = 0
@@ -93,3 +94,10 @@ def program_forms(session):
 def wait_until_gone(session, window, what):
     wait_for(what, lambda: session.x.attributes(window.id).get("Map State"),
              accept=lambda state: state != "IsViewable")
+
+
+def clipboard_keepers(session):
+    """The processes of the program that a pick with --copy left to keep its colour on the
+    clipboard: the program's, with the session's private home, and none of the journey's own."""
+    return [(pid, command) for pid, command in processes_with_home(session.private_dirs["HOME"])
+            if command.startswith(session.program + " ")]

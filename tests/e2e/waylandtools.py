@@ -248,6 +248,13 @@ class WaylandTools:
                         check=False)
         return done.stdout.decode("utf-8") if done.returncode == 0 else None
 
+    def take_clipboard(self, text):
+        """Puts a text on the clipboard as another program copies it: wl-copy serves it in the
+        background until it has been pasted once."""
+        subprocess.run(["wl-copy", "--paste-once", text], env=self._env, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=TOOL_PATIENCE_SECONDS, check=True)
+
     # Screen
 
     def grab_screen(self, box=None):
