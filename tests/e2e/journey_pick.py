@@ -3,18 +3,21 @@ pixel has a colour of its own: a click prints the pixel under the pointer, in ev
 copy menu and through a template; the arrow keys move the pointer by one device pixel, and by
 ten with Shift, and Return prints the pixel they have put it on; Escape and a right-click give up,
 with status 1 and nothing printed; a form that has nothing for the colour prints nothing either.
+A pick started while a desktop's shortcut still holds the keyboard waits for it.
 With --copy the colour goes on the clipboard too, the command returns at once, and the process
 that keeps it there ends once another program takes the clipboard. Every way out lets go of the
 pointer and the keyboard, and leaves no window and no process behind."""
 
 import math
 import re
+import subprocess
 from fractions import Fraction
 
 import journey
 import pickrun
-from pickrun import clipboard_keepers, NOTHING_PICKED, PICKED, Pick, check_outcome
+from pickrun import NO_PICK, NOTHING_PICKED, PICKED, Pick, check_outcome, clipboard_keepers
 from polling import JourneyFailure, check, wait_for
+from processes import stop
 
 # A device pixel of the pattern in palevioletred, 216, 112, 147, a colour with a name; the one
 # right of it has none.
@@ -234,10 +237,43 @@ def pick(session):
     check(session.x.clipboard_text() == "elsewhere",
           f"the clipboard holds {session.x.clipboard_text()!r} after another program took it")
 
+    held_keyboard(session)
+
+
+def held_keyboard(session):
+    """A pick started while another program holds the keyboard, as a desktop's shortcut holds it
+    while the keys that started the pick are down, waits for it: once it is let go the keys
+    aim, and Escape gives up. Where it is never let go, the pick says so and ends."""
+    holder = subprocess.Popen([session.args.hold_keyboard], env=session.program_environment(),
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    session.on_teardown(lambda: stop(holder))
+    check(holder.stdout.readline() == b"held\n", "the keyboard could not be held")
+    before = {window.id for window in session.x.top_level_windows()}
+    session.x.move_pointer(*KEYS_START)
+    pick_ = Pick(session)
+    wait_for("the pick's own window, shown to take the keyboard with",
+             lambda: [w for w in session.x.top_level_windows() if w.id not in before
+                      and session.x.attributes(w.id).get("Map State") == "IsViewable"])
+    holder.stdin.close()
+    holder.wait()
+    wait_until_aiming(session, pick_, before)
+    session.x.keys("Escape")
+    check_outcome(pick_, NOTHING_PICKED, "")
+
+    holder = subprocess.Popen([session.args.hold_keyboard], env=session.program_environment(),
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    session.on_teardown(lambda: stop(holder))
+    check(holder.stdout.readline() == b"held\n", "the keyboard could not be held")
+    check_outcome(Pick(session), NO_PICK, "", said="the keyboard is held by another program")
+    holder.stdin.close()
+    holder.wait()
+
 
 def add_arguments(parser):
     parser.add_argument("--pattern", required=True,
                         help="the program that lays a pattern on the root window")
+    parser.add_argument("--hold-keyboard", required=True,
+                        help="the program that holds the keyboard until its input ends")
 
 
 if __name__ == "__main__":

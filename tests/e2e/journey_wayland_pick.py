@@ -7,7 +7,7 @@ window shown for it, and the process that keeps it there ends once another progr
 clipboard. It shows no window of its own, and says nothing else."""
 
 import journey
-from pickrun import clipboard_keepers, NO_PICK, NOTHING_PICKED, PICKED, Pick, check_outcome
+from pickrun import NO_PICK, NOTHING_PICKED, PICKED, Pick, check_outcome, clipboard_keepers
 from polling import check, wait_for
 from portalbus import PortalBus
 from waylanddesktop import WaylandDesktop
