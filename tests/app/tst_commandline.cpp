@@ -86,6 +86,9 @@ void TestCommandLine::answersBeforeAnyDisplay_data() {
         << "tonarik: Unknown option '-frobnicate'.";
     QTest::newRow("unknown option named without the value given to it")
         << QStringList{"--frobnicate=3"} << "" << 2 << "" << unknown;
+    QTest::newRow("--pick with no display says so")
+        << QStringList{"--pick", "--copy"} << "" << 2 << ""
+        << "DISPLAY is not set";
     QTest::newRow("stray argument") << QStringList{"colours.txt"} << "offscreen" << 2 << ""
                                     << "unexpected argument 'colours.txt'";
     QTest::newRow("Qt's option without its value") << QStringList{"-platform"} << "" << 2 << ""
