@@ -17,9 +17,10 @@ namespace {
 
 enum class Outcome { NothingPicked, Picked, NoPortal, PortalLost, KeyboardHeld };
 
-int say(const char* text) {
+// Says why on the error stream, after the program's name, and gives the status for it.
+int noPickBecause(const char* why) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                 QCoreApplication::translate(pick_texts::kContext, text).toLocal8Bit().constData());
+                 QCoreApplication::translate(pick_texts::kContext, why).toLocal8Bit().constData());
     return kNoPickStatus;
 }
 
@@ -69,11 +70,11 @@ int pickFromTheScreen(const PickRequest& request) {
     case Outcome::NothingPicked:
         return kNothingPickedStatus;
     case Outcome::NoPortal:
-        return say(pick_texts::kNoPortal);
+        return noPickBecause(pick_texts::kNoPortal);
     case Outcome::PortalLost:
-        return say(pick_texts::kPortalLost);
+        return noPickBecause(pick_texts::kPortalLost);
     case Outcome::KeyboardHeld:
-        return say(pick_texts::kKeyboardHeld);
+        return noPickBecause(pick_texts::kKeyboardHeld);
     case Outcome::Picked:
         break;
     }
@@ -82,7 +83,7 @@ int pickFromTheScreen(const PickRequest& request) {
         return kNothingPickedStatus;
     writeOut(*written);
     if (request.copy && !copyToStay(QString::fromStdString(*written)))
-        return say(pick_texts::kNotCopied);
+        return noPickBecause(pick_texts::kNotCopied);
     return kPickedStatus;
 }
 
