@@ -20,8 +20,8 @@ public:
     ~WaylandClipboard() override;
 
     // Offers the text as the clipboard's, and true once the compositor has it; false where the
-    // compositor cannot be reached or has no such protocol, or where the program was built
-    // without the Wayland client library.
+    // Wayland client library cannot be loaded (or the program was built without its header),
+    // the compositor cannot be reached, or it has no such protocol.
     bool keep(const QString& text);
 
 signals:

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-// No Wayland client library here: nothing to keep the text with.
+// No Wayland client here: nothing to keep the text with.
 struct WaylandClipboard::Connection {};
 
 WaylandClipboard::WaylandClipboard(QObject* parent)

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <dlfcn.h>
 #include <string_view>
 #include <unistd.h>
 #include <wayland-client.h>
@@ -27,7 +28,8 @@ extern const wl_interface kOfferInterface;
 // wl_message takes its argument types through a pointer to non-const.
 const wl_interface* kNoTypes[2] = {nullptr, nullptr};
 const wl_interface* kSourceType[] = {&kSourceInterface};
-const wl_interface* kDeviceAndSeatTypes[] = {&kDeviceInterface, &wl_seat_interface};
+// The seat's interface is the Wayland library's own, known once the library is loaded.
+const wl_interface* kDeviceAndSeatTypes[] = {&kDeviceInterface, nullptr};
 const wl_interface* kOfferType[] = {&kOfferInterface};
 
 const wl_message kManagerRequests[] = {
@@ -75,10 +77,60 @@ const wl_interface kOfferInterface = {
 constexpr std::array<const char*, 5> kTextTypes{"text/plain;charset=utf-8", "text/plain",
                                                 "UTF8_STRING", "TEXT", "STRING"};
 
+// The Wayland client library, loaded when it is first needed, so that the program does not load
+// it at every start for the one process of its own that keeps a text on a Wayland clipboard.
+// Qt's Wayland platform has loaded it already by then. Only its functions, not the inline
+// wrappers of its header, which would bind the program to it.
+struct Library {
+    decltype(&wl_display_connect) displayConnect = nullptr;
+    decltype(&wl_display_disconnect) displayDisconnect = nullptr;
+    decltype(&wl_display_roundtrip) displayRoundtrip = nullptr;
+    decltype(&wl_display_dispatch) displayDispatch = nullptr;
+    decltype(&wl_display_flush) displayFlush = nullptr;
+    decltype(&wl_display_get_fd) displayGetFd = nullptr;
+    decltype(&wl_proxy_marshal_flags) marshal = nullptr;
+    decltype(&wl_proxy_add_listener) addListener = nullptr;
+    decltype(&wl_proxy_get_version) version = nullptr;
+    decltype(&wl_proxy_destroy) proxyDestroy = nullptr;
+    const wl_interface* registryInterface = nullptr;
+    const wl_interface* seatInterface = nullptr;
+
+    bool loaded() const { return seatInterface != nullptr; }
+};
+
+template <typename Pointer>
+bool resolve(void* handle, const char* name, Pointer& pointer) {
+    pointer = reinterpret_cast<Pointer>(dlsym(handle, name));
+    return pointer != nullptr;
+}
+
+const Library& library() {
+    static const Library loaded = [] {
+        Library found;
+        void* handle = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
+        Library all;
+        if (handle != nullptr && resolve(handle, "wl_display_connect", all.displayConnect) &&
+            resolve(handle, "wl_display_disconnect", all.displayDisconnect) &&
+            resolve(handle, "wl_display_roundtrip", all.displayRoundtrip) &&
+            resolve(handle, "wl_display_dispatch", all.displayDispatch) &&
+            resolve(handle, "wl_display_flush", all.displayFlush) &&
+            resolve(handle, "wl_display_get_fd", all.displayGetFd) &&
+            resolve(handle, "wl_proxy_marshal_flags", all.marshal) &&
+            resolve(handle, "wl_proxy_add_listener", all.addListener) &&
+            resolve(handle, "wl_proxy_get_version", all.version) &&
+            resolve(handle, "wl_proxy_destroy", all.proxyDestroy) &&
+            resolve(handle, "wl_registry_interface", all.registryInterface) &&
+            resolve(handle, "wl_seat_interface", all.seatInterface))
+            found = all;
+        return found;
+    }();
+    return loaded;
+}
+
 void destroy(wl_proxy* proxy, int opcode) {
     if (proxy != nullptr)
-        wl_proxy_marshal_flags(proxy, opcode, nullptr, wl_proxy_get_version(proxy),
-                               WL_MARSHAL_FLAG_DESTROY);
+        library().marshal(proxy, opcode, nullptr, library().version(proxy),
+                          WL_MARSHAL_FLAG_DESTROY);
 }
 
 } // namespace
@@ -86,9 +138,9 @@ void destroy(wl_proxy* proxy, int opcode) {
 struct WaylandClipboard::Connection {
     WaylandClipboard* owner = nullptr;
     wl_display* display = nullptr;
-    wl_registry* registry = nullptr;
+    wl_proxy* registry = nullptr;
     wl_proxy* manager = nullptr;
-    wl_seat* seat = nullptr;
+    wl_proxy* seat = nullptr;
     wl_proxy* device = nullptr;
     wl_proxy* source = nullptr;
     // The offer of the clipboard as the compositor tells it; of no use here but to be let go.
@@ -102,24 +154,27 @@ struct WaylandClipboard::Connection {
         destroy(source, kSourceDestroy);
         destroy(device, kDeviceDestroy);
         destroy(manager, kManagerDestroy);
-        if (seat != nullptr)
-            wl_seat_destroy(seat);
-        if (registry != nullptr)
-            wl_registry_destroy(registry);
+        for (wl_proxy* proxy : {seat, registry})
+            if (proxy != nullptr)
+                library().proxyDestroy(proxy);
         if (display != nullptr)
-            wl_display_disconnect(display);
+            library().displayDisconnect(display);
     }
 
+    // wl_registry.bind, at version 1.
+    static wl_proxy* bind(wl_registry* registry, uint32_t name, const wl_interface* interface) {
+        constexpr uint32_t kBind = 0;
+        return library().marshal(reinterpret_cast<wl_proxy*>(registry), kBind, interface, 1, 0,
+                                 name, interface->name, 1u, nullptr);
+    }
     static void announce(void* data, wl_registry* registry, uint32_t name, const char* interface,
                          uint32_t) {
         auto* connection = static_cast<Connection*>(data);
         const std::string_view announced(interface);
         if (announced == kManagerInterface.name && connection->manager == nullptr)
-            connection->manager =
-                static_cast<wl_proxy*>(wl_registry_bind(registry, name, &kManagerInterface, 1));
-        else if (announced == wl_seat_interface.name && connection->seat == nullptr)
-            connection->seat =
-                static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+            connection->manager = bind(registry, name, &kManagerInterface);
+        else if (announced == library().seatInterface->name && connection->seat == nullptr)
+            connection->seat = bind(registry, name, library().seatInterface);
     }
     static void withdraw(void*, wl_registry*, uint32_t) {}
 
@@ -161,12 +216,18 @@ struct WaylandClipboard::Connection {
     static constexpr DeviceListener kDeviceListener{dataOffer, selection, finished};
 
     void readEvents() {
-        if (wl_display_dispatch(display) < 0) {
+        if (library().displayDispatch(display) < 0) {
             reader->setEnabled(false);
             emit owner->taken();
             return;
         }
-        wl_display_flush(display);
+        library().displayFlush(display);
+    }
+
+    template <typename Listener>
+    void listen(wl_proxy* proxy, const Listener& listener) {
+        library().addListener(
+            proxy, reinterpret_cast<void (**)(void)>(const_cast<Listener*>(&listener)), this);
     }
 };
 
@@ -176,41 +237,40 @@ WaylandClipboard::WaylandClipboard(QObject* parent)
 WaylandClipboard::~WaylandClipboard() = default;
 
 bool WaylandClipboard::keep(const QString& text) {
+    const Library& wayland = library();
+    if (!wayland.loaded())
+        return false;
+    kDeviceAndSeatTypes[1] = wayland.seatInterface;
     auto connection = std::make_unique<Connection>();
     connection->owner = this;
     connection->text = text.toUtf8();
-    connection->display = wl_display_connect(nullptr);
+    connection->display = wayland.displayConnect(nullptr);
     if (connection->display == nullptr)
         return false;
-    connection->registry = wl_display_get_registry(connection->display);
-    wl_registry_add_listener(connection->registry, &Connection::kRegistryListener,
-                             connection.get());
-    if (wl_display_roundtrip(connection->display) < 0 || connection->manager == nullptr ||
+    constexpr uint32_t kGetRegistry = 1;
+    connection->registry = wayland.marshal(
+        reinterpret_cast<wl_proxy*>(connection->display), kGetRegistry, wayland.registryInterface,
+        wayland.version(reinterpret_cast<wl_proxy*>(connection->display)), 0, nullptr);
+    connection->listen(connection->registry, Connection::kRegistryListener);
+    if (wayland.displayRoundtrip(connection->display) < 0 || connection->manager == nullptr ||
         connection->seat == nullptr)
         return false;
 
-    connection->source = wl_proxy_marshal_flags(connection->manager, kManagerCreateDataSource,
-                                                &kSourceInterface, 1, 0, nullptr);
-    wl_proxy_add_listener(connection->source,
-                          reinterpret_cast<void (**)(void)>(const_cast<Connection::SourceListener*>(
-                              &Connection::kSourceListener)),
-                          connection.get());
+    connection->source = wayland.marshal(connection->manager, kManagerCreateDataSource,
+                                         &kSourceInterface, 1, 0, nullptr);
+    connection->listen(connection->source, Connection::kSourceListener);
     for (const char* type : kTextTypes)
-        wl_proxy_marshal_flags(connection->source, kSourceOffer, nullptr, 1, 0, type);
-    connection->device = wl_proxy_marshal_flags(connection->manager, kManagerGetDataDevice,
-                                                &kDeviceInterface, 1, 0, nullptr, connection->seat);
-    wl_proxy_add_listener(connection->device,
-                          reinterpret_cast<void (**)(void)>(const_cast<Connection::DeviceListener*>(
-                              &Connection::kDeviceListener)),
-                          connection.get());
-    wl_proxy_marshal_flags(connection->device, kDeviceSetSelection, nullptr, 1, 0,
-                           connection->source);
-    if (wl_display_roundtrip(connection->display) < 0)
+        wayland.marshal(connection->source, kSourceOffer, nullptr, 1, 0, type);
+    connection->device = wayland.marshal(connection->manager, kManagerGetDataDevice,
+                                         &kDeviceInterface, 1, 0, nullptr, connection->seat);
+    connection->listen(connection->device, Connection::kDeviceListener);
+    wayland.marshal(connection->device, kDeviceSetSelection, nullptr, 1, 0, connection->source);
+    if (wayland.displayRoundtrip(connection->display) < 0)
         return false;
 
     Connection* kept = connection.get();
-    connection->reader =
-        std::make_unique<QSocketNotifier>(wl_display_get_fd(kept->display), QSocketNotifier::Read);
+    connection->reader = std::make_unique<QSocketNotifier>(wayland.displayGetFd(kept->display),
+                                                           QSocketNotifier::Read);
     connect(connection->reader.get(), &QSocketNotifier::activated, this,
             [kept] { kept->readEvents(); });
     m_connection = std::move(connection);
