@@ -6,6 +6,7 @@
 #include "pickers/NamedColorEntries.h"
 #include "platform/TextFit.h"
 #include "support/Ink.h"
+#include "support/Themes.h"
 #include "support/WindowDriving.h"
 #include "window/MainWindowLayout.h"
 
@@ -113,25 +114,8 @@ using about::contrastRatio;
 
 constexpr qreal kRoundingSlack = 1e-9;
 
-// A dark theme: light text on dark backgrounds, as Qt's GTK platform theme gives GNOME's
-// Adwaita-dark. Its link colour is Qt's own light-theme blue.
-QPalette darkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
-    dark.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
-    dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
-    dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
-    dark.setColor(QPalette::Button, QColor(0x32, 0x32, 0x32));
-    dark.setColor(QPalette::ButtonText, QColor(0xF0, 0xF0, 0xF0));
-    dark.setColor(QPalette::Link, QColor(0x30, 0x8C, 0xC6));
-    return dark;
-}
-
-// Puts the application's palette back as it was, however a test ends.
-struct PaletteKept {
-    QPalette before = QApplication::palette();
-    ~PaletteKept() { QApplication::setPalette(before); }
-};
+using themes::darkPalette;
+using themes::PaletteKept;
 
 // Of the pixels a box shows inside its frame, the one that stands out most from its background:
 // its text's.
