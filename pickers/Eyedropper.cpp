@@ -1,5 +1,6 @@
 #include "Eyedropper.h"
 
+#include "CursorKeys.h"
 #include "Loupe.h"
 #include "platform/PointerWarp.h"
 #include "platform/PortalColorPicker.h"
@@ -19,32 +20,12 @@ namespace pickers {
 
 namespace {
 
-// How far the arrow keys move the pointer while aiming, in device pixels: by one, with Shift
-// by ten.
-constexpr int kKeyStep = 1;
-constexpr int kShiftKeyStep = 10;
-
 // The portal's name for the window its picker belongs to, where the platform has one.
 QString portalWindowOf(const QWidget* widget) {
     const QWindow* window = widget->window()->windowHandle();
     if (window == nullptr || !QGuiApplication::platformName().startsWith(QLatin1String("xcb")))
         return {};
     return QStringLiteral("x11:%1").arg(window->winId(), 0, 16);
-}
-
-std::optional<QPoint> arrowDirection(int key) {
-    switch (key) {
-    case Qt::Key_Left:
-        return QPoint(-1, 0);
-    case Qt::Key_Right:
-        return QPoint(1, 0);
-    case Qt::Key_Up:
-        return QPoint(0, -1);
-    case Qt::Key_Down:
-        return QPoint(0, 1);
-    default:
-        return std::nullopt;
-    }
 }
 
 } // namespace
@@ -206,20 +187,17 @@ bool Eyedropper::key(const QKeyEvent& event) {
     }
     if (m_state != State::Aiming)
         return false;
+    // The arrows move the pointer by device pixels.
     if (const std::optional<QPoint> direction = arrowDirection(event.key())) {
-        const int step = event.modifiers().testFlag(Qt::ShiftModifier) ? kShiftKeyStep : kKeyStep;
+        const int step =
+            event.modifiers().testFlag(Qt::ShiftModifier) ? kShiftArrowStep : kArrowStep;
         moveBy(*direction * step);
         return true;
     }
-    switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        pickAt(m_hotSpot);
-        return true;
-    default:
+    if (!isPickKey(event.key()))
         return false;
-    }
+    pickAt(m_hotSpot);
+    return true;
 }
 
 void Eyedropper::aimFrom(QPointF globalPosition) {
