@@ -7,14 +7,15 @@
 
 namespace pickers {
 
-void paintSwatchCells(QPainter& painter) {
+QRect swatchCell(int number) {
     using namespace swatches;
-    for (int number = 1; number <= kCount; ++number) {
-        const std::size_t row = static_cast<std::size_t>(rowOf(number));
-        const QRect cell(columnOf(number) * kColumnWidth, kRowTop[row], kColumnWidth,
-                         kRowHeight[row]);
-        painter.fillRect(cell, platform::toQColor(colorOf(number)));
-    }
+    const std::size_t row = static_cast<std::size_t>(rowOf(number));
+    return QRect(columnOf(number) * kColumnWidth, kRowTop[row], kColumnWidth, kRowHeight[row]);
+}
+
+void paintSwatchCells(QPainter& painter) {
+    for (int number = 1; number <= swatches::kCount; ++number)
+        painter.fillRect(swatchCell(number), platform::toQColor(swatches::colorOf(number)));
 }
 
 } // namespace pickers

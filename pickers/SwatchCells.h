@@ -1,6 +1,7 @@
 #pragma once
 
 class QPainter;
+class QRect;
 
 namespace pickers {
 
@@ -8,5 +9,8 @@ namespace pickers {
 // colours of the named-colour table, with no border, gap or text between them. It is painted
 // straight from the table whenever the view paints, so no bitmap need be kept.
 void paintSwatchCells(QPainter& painter);
+
+// The cell of swatch 1 to 140 in that picture: where its colour shows.
+QRect swatchCell(int number);
 
 } // namespace pickers

@@ -1,13 +1,19 @@
 #include "SwatchGrid.h"
 
+#include "CursorKeys.h"
+#include "FocusMark.h"
+#include "PickerTexts.h"
 #include "SwatchCells.h"
+#include "SwatchGridAccessible.h"
 #include "SwatchGridLayout.h"
 #include "platform/Twips.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <array>
+#include <optional>
 
 namespace pickers {
 
@@ -28,6 +34,11 @@ constexpr auto kAreaRects = [] {
 SwatchGrid::SwatchGrid(QWidget* parent)
     : QFrame(parent) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    // The keyboard reaches the swatches with Tab; a click picks without taking the focus, as it
+    // always has.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(texts::translated(texts::kSwatchGridName));
+    installSwatchGridAccessibility();
 }
 
 QRect SwatchGrid::areaRect(int number) {
@@ -45,6 +56,16 @@ int SwatchGrid::areaAt(QPoint point) {
     return 0;
 }
 
+void SwatchGrid::setShownColor(color::ColorValue value) {
+    if (m_picked != 0 && areaColor(m_picked) == value)
+        return;
+    int first = 0;
+    for (int number = 1; number <= swatches::kCount && first == 0; ++number)
+        if (areaColor(number) == value)
+            first = number;
+    setPickedSwatch(first);
+}
+
 void SwatchGrid::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawFrame(&painter);
@@ -53,6 +74,8 @@ void SwatchGrid::paintEvent(QPaintEvent*) {
     painter.fillRect(area, Qt::white);
     painter.translate(area.topLeft());
     paintSwatchCells(painter);
+    if (hasFocus())
+        paintFocusMark(painter, swatchCell(m_marked));
 }
 
 QPoint SwatchGrid::inDrawingArea(QPointF position) const {
@@ -76,8 +99,68 @@ void SwatchGrid::mouseReleaseEvent(QMouseEvent* event) {
     const int pressed = m_pressedArea;
     m_pressedArea = 0;
     // The click belongs to the area pressed, and counts where the release is on it too.
-    if (areaRect(pressed).contains(inDrawingArea(event->position())))
-        emit colorPicked(areaColor(pressed));
+    if (!areaRect(pressed).contains(inDrawingArea(event->position())))
+        return;
+    markSwatch(pressed);
+    pick(pressed);
+}
+
+void SwatchGrid::keyPressEvent(QKeyEvent* event) {
+    if (isPickKey(event->key())) {
+        pick(m_marked);
+        return;
+    }
+    const QPoint cell(swatches::columnOf(m_marked), swatches::rowOf(m_marked));
+    if (const std::optional<QPoint> moved =
+            cellAfterKey(cell, QSize(swatches::kColumns, swatches::kRows), *event)) {
+        markSwatch(swatches::numberAt(moved->x(), moved->y()));
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void SwatchGrid::focusInEvent(QFocusEvent* event) {
+    // The focus given back with the window, or after a menu, finds the mark where it was. From
+    // another control it comes to the picked swatch, unless the mark already stands on one of
+    // its colour (white has three).
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+        const int start = m_picked != 0 ? m_picked : 1;
+        if (areaColor(m_marked) != areaColor(start))
+            m_marked = start;
+    }
+    QFrame::focusInEvent(event);
+    // Qt tells a screen reader that the grid has the focus once this returns; which swatch has
+    // it is told after that.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                tellMarkedSwatch(*this);
+        },
+        Qt::QueuedConnection);
+}
+
+void SwatchGrid::pick(int number) {
+    setPickedSwatch(number);
+    emit colorPicked(areaColor(number));
+}
+
+void SwatchGrid::markSwatch(int number) {
+    if (number == m_marked)
+        return;
+    m_marked = number;
+    if (!hasFocus())
+        return;
+    update();
+    tellMarkedSwatch(*this);
+}
+
+void SwatchGrid::setPickedSwatch(int number) {
+    if (number == m_picked)
+        return;
+    const int before = m_picked;
+    m_picked = number;
+    tellPickedSwatchChange(*this, before);
 }
 
 } // namespace pickers

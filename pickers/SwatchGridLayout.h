@@ -28,6 +28,11 @@ constexpr int rowOf(int number) {
     return (number - 1) % kRows;
 }
 
+// The swatch in a column and a row: the inverse of columnOf() and rowOf().
+constexpr int numberAt(int column, int row) {
+    return column * kRows + row + 1;
+}
+
 constexpr color::ColorValue colorOf(int number) {
     return number <= static_cast<int>(color::ColorNameTable.size())
                ? color::ColorNameTable[static_cast<std::size_t>(number - 1)].value
@@ -208,6 +213,8 @@ inline constexpr std::array<AreaPlace, kCount> kAreaPlaces{{
 }};
 
 static_assert(kBitmapWidth == 240 && kBitmapHeight == 82);
+static_assert(numberAt(columnOf(99), rowOf(99)) == 99 &&
+              numberAt(kColumns - 1, kRows - 1) == kCount);
 static_assert(colorOf(1) == color::kBlack && colorOf(99) == 14184595 &&
               colorOf(140) == color::kWhite);
 

@@ -104,6 +104,9 @@ void MainWindow::wirePickers() {
         connect(bar, &QAbstractSlider::sliderPressed, &m_recent, &RecentColors::moveBegan);
         connect(bar, &QAbstractSlider::sliderReleased, &m_recent, &RecentColors::moveEnded);
     }
+    // The swatch grid's focus mark starts on the colour on show.
+    connect(&m_shown, &ShownColor::changed, m_ui.swatchView,
+            [this] { m_ui.swatchView->setShownColor(m_shown.value()); });
     // Ctrl+V and Shift+Insert, wherever the focus is in the window.
     new QShortcut(QKeySequence::Paste, this, this, &MainWindow::pasteColor);
 }

@@ -2,12 +2,16 @@
 
 #include "pickers/SwatchGrid.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QtMath>
+
+#include <memory>
 
 // Shared steps of the tests: drive the widgets as a user does, on their own or in a window.
 namespace driving {
@@ -127,6 +131,45 @@ inline void clickEntry(QListWidget* list, int row) {
     QListWidgetItem* item = list->item(row);
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// A window of its own for a widget of the size given, at its top-left corner, with a button
+// right of it that holds the keyboard focus when the window opens, as "Выход" holds it before the
+// palette in the program's window: Tab from the button gives the widget the focus, and Tab again
+// takes it back.
+inline std::unique_ptr<QWidget> windowBesideAButton(QWidget* widget, QSize size) {
+    constexpr int kButtonWidth = 80;
+    auto window = std::make_unique<QWidget>();
+    auto* button = new QPushButton(QStringLiteral("before"), window.get());
+    button->setGeometry(size.width(), 0, kButtonWidth, size.height());
+    widget->setParent(window.get());
+    widget->setGeometry(QRect(QPoint(0, 0), size));
+    window->resize(size.width() + kButtonWidth, size.height());
+    return window;
+}
+
+// Tab, as often as it takes, once round the window at most, until the widget has the focus.
+inline bool tabInto(QWidget* widget) {
+    QWidget* window = widget->window();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return false;
+    const qsizetype controls = window->findChildren<QWidget*>().size() + 1;
+    for (qsizetype presses = 0; presses < controls && !widget->hasFocus(); ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return widget->hasFocus();
+}
+
+// Tab on to the next control, away from the widget that has the focus.
+inline void tabAway() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+// Keys, each with the modifiers held with it (Qt::CTRL | Qt::Key_Home), pressed and released in
+// turn on the widget.
+inline void pressKeys(QWidget* widget, const QList<QKeyCombination>& keys) {
+    for (const QKeyCombination key : keys)
+        QTest::keyClick(widget, key.key(), key.keyboardModifiers());
 }
 
 } // namespace driving

@@ -35,9 +35,15 @@ private slots:
     void picksElsewhereLeaveTheSelection();
     void tabbingToTheListPicksNothing();
     void lowerCaseHoldsForListPicks();
+    void tabStopsAtThePickerShown_data();
+    void tabStopsAtThePickerShown();
+    void swatchMarkStartsOnTheColourOnShow_data();
+    void swatchMarkStartsOnTheColourOnShow();
 
 private:
     void showView(QRadioButton* choice) { QTest::mouseClick(choice, Qt::LeftButton); }
+    // The control that Tab gives the focus to from the one named, with the main window in front.
+    QWidget* tabFrom(QWidget* control);
     // Presses the middle of a palette picture's pixel, through the window as the pointer does.
     void pressPalette(QPoint pixel);
     int rowOf(const QString& text) const;
@@ -48,6 +54,15 @@ private:
 void TestPickWiring::init() {
     MainWindowFixture::init();
     m_userMoves = std::make_unique<QSignalSpy>(ui().redTrackBar, &LevelSlider::movedByUser);
+}
+
+QWidget* TestPickWiring::tabFrom(QWidget* control) {
+    mainWindow().activateWindow();
+    if (!QTest::qWaitForWindowActive(&mainWindow()))
+        return nullptr;
+    control->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control, Qt::Key_Tab);
+    return QApplication::focusWidget();
 }
 
 void TestPickWiring::pressPalette(QPoint pixel) {
@@ -220,6 +235,62 @@ void TestPickWiring::lowerCaseHoldsForListPicks() {
     clickEntry(ui().nameList, rowOf(QStringLiteral("Aliceblue")));
     QCOMPARE(ui().hexBox->text(), QStringLiteral("#f0f8ff"));
     QCOMPARE(ui().nameBox->text(), QStringLiteral("Aliceblue"));
+}
+
+void TestPickWiring::tabStopsAtThePickerShown_data() {
+    QTest::addColumn<QString>("view");    // the view choice clicked
+    QTest::addColumn<QString>("from");    // the control Tab is pressed on
+    QTest::addColumn<QString>("reached"); // the control it gives the focus to
+    const auto row = [](const char* name, const char* view, const char* from, const char* reached) {
+        QTest::newRow(name) << QString::fromLatin1(view) << QString::fromLatin1(from)
+                            << QString::fromLatin1(reached);
+    };
+
+    row("the swatches, right before the view choice, while shown", "swatchViewChoice", "nameBox",
+        "swatchView");
+    row("not the swatches while hidden", "paletteViewChoice", "nameBox", "paletteViewChoice");
+}
+
+void TestPickWiring::tabStopsAtThePickerShown() {
+    QFETCH(QString, view);
+    QFETCH(QString, from);
+    QFETCH(QString, reached);
+
+    showView(mainWindow().findChild<QRadioButton*>(view));
+    QWidget* focused = tabFrom(mainWindow().findChild<QWidget*>(from));
+    QVERIFY(focused != nullptr);
+    QCOMPARE(focused->objectName(), reached);
+}
+
+void TestPickWiring::swatchMarkStartsOnTheColourOnShow_data() {
+    QTest::addColumn<QString>("road"); // how the colour on show came
+    QTest::addColumn<int>("marked");   // the colour of the swatch the mark starts on
+
+    QTest::newRow("the start colour") << "start" << 14184595;
+    QTest::newRow("a list pick") << "list" << 4678655;
+    QTest::newRow("a palette press on white") << "palette" << 16777215;
+    QTest::newRow("a track bar moved to a colour no swatch shows: the first swatch")
+        << "track bar" << 0;
+}
+
+void TestPickWiring::swatchMarkStartsOnTheColourOnShow() {
+    QFETCH(QString, road);
+    QFETCH(int, marked);
+
+    if (road == QLatin1String("list")) {
+        showView(ui().listViewChoice);
+        clickEntry(ui().nameList, rowOf(QStringLiteral("Tomato")));
+    } else if (road == QLatin1String("palette")) {
+        showView(ui().paletteViewChoice);
+        pressPalette(QPoint(120, 0));
+    } else if (road == QLatin1String("track bar")) {
+        QTest::keyClick(ui().redTrackBar, Qt::Key_Right);
+    }
+    showView(ui().swatchViewChoice);
+    QCOMPARE(tabFrom(ui().nameBox), ui().swatchView);
+    // Enter picks the swatch under the mark.
+    QTest::keyClick(ui().swatchView, Qt::Key_Return);
+    QCOMPARE(mainWindow().shownColor().value(), marked);
 }
 
 QTEST_MAIN(TestPickWiring)
