@@ -1,34 +1,59 @@
 #include "PalettePicker.h"
 
+#include "CursorKeys.h"
+#include "FocusMark.h"
+#include "PaletteAccessible.h"
 #include "PaletteCursor.h"
 #include "PaletteImage.h"
+#include "PickerTexts.h"
 #include "platform/ColorConvert.h"
 #include "platform/ScreenPixel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
 
+#include <optional>
+
 namespace pickers {
 
 PalettePicker::PalettePicker(QWidget* parent)
-    : QFrame(parent) {
+    : QFrame(parent)
+    , m_keyPoint(kPaletteWidth / 2, kPaletteHeight / 2) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     // The view paints every pixel of itself, so that colorAt() can tell each one.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The keyboard reaches the palette with Tab; a press picks without taking the focus, as it
+    // always has.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(texts::translated(texts::kPaletteName));
+    installPaletteAccessibility();
+}
+
+void PalettePicker::makePicture() {
+    if (m_picture.isNull())
+        m_picture = makePaletteImage();
 }
 
 void PalettePicker::showEvent(QShowEvent* event) {
-    if (m_picture.isNull()) {
-        m_picture = makePaletteImage();
+    makePicture();
+    if (!testAttribute(Qt::WA_SetCursor))
         setCursor(makePaletteCursor());
-    }
     QFrame::showEvent(event);
 }
 
 void PalettePicker::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintView(painter);
+    if (!hasFocus())
+        return;
+    // The mark is no part of the view's picture: colorAt() does not see it.
+    const QRect area = contentsRect();
+    painter.setClipRect(area);
+    const QRect pixel(area.topLeft() + keyPoint(), QSize(1, 1));
+    paintFocusMark(painter,
+                   pixel.adjusted(-kKeyMarkReach, -kKeyMarkReach, kKeyMarkReach, kKeyMarkReach));
 }
 
 void PalettePicker::paintView(QPainter& painter) {
@@ -44,6 +69,7 @@ void PalettePicker::paintPicture(QPainter& painter) const {
 }
 
 color::ColorValue PalettePicker::colorAt(QPointF point) {
+    makePicture();
     // Qt paints the view into the window's backing store with the transform
     // (point + offset in the window) * devicePixelRatio. Painting it again with that very
     // transform gives what the screen shows, at any scale, fractional ones included. Qt rounds
@@ -81,15 +107,56 @@ color::ColorValue PalettePicker::colorAt(QPointF point) {
     return platform::fromQRgb(sample.pixel(inSample));
 }
 
+QRect PalettePicker::keyArea() const {
+    const QSize shown = contentsRect().size().boundedTo(QSize(kPaletteWidth, kPaletteHeight));
+    return QRect(QPoint(0, 0), shown.expandedTo(QSize(1, 1)));
+}
+
+QPoint PalettePicker::keyPoint() const {
+    const QRect area = keyArea();
+    return QPoint(qBound(area.left(), m_keyPoint.x(), area.right()),
+                  qBound(area.top(), m_keyPoint.y(), area.bottom()));
+}
+
+color::ColorValue PalettePicker::colorAtKeyPoint() {
+    return colorAt(QPointF(contentsRect().topLeft() + keyPoint()) + QPointF(0.5, 0.5));
+}
+
+void PalettePicker::moveKeyPoint(QPoint pixel) {
+    if (pixel == keyPoint())
+        return;
+    m_keyPoint = pixel;
+    update();
+    tellKeyPointColor(*this);
+}
+
 void PalettePicker::mousePressEvent(QMouseEvent* event) {
     event->accept();
     // A press on the frame belongs to the view but picks nothing. The point is taken as it
     // comes: at a fractional screen scale it lies between logical pixels.
     const QRectF area = contentsRect();
     const QPointF point = event->position();
-    if (point.x() >= area.left() && point.x() < area.right() && point.y() >= area.top() &&
-        point.y() < area.bottom())
-        emit colorPicked(colorAt(point));
+    if (point.x() < area.left() || point.x() >= area.right() || point.y() < area.top() ||
+        point.y() >= area.bottom())
+        return;
+    if (hasFocus()) {
+        const QPointF inArea = point - area.topLeft();
+        moveKeyPoint(QPoint(qFloor(inArea.x()), qFloor(inArea.y())));
+    }
+    emit colorPicked(colorAt(point));
+}
+
+void PalettePicker::keyPressEvent(QKeyEvent* event) {
+    if (isPickKey(event->key())) {
+        emit colorPicked(colorAtKeyPoint());
+        return;
+    }
+    if (const std::optional<QPoint> moved =
+            cellAfterKey(keyPoint(), keyArea().size(), *event, kShiftArrowStep)) {
+        moveKeyPoint(*moved);
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 } // namespace pickers

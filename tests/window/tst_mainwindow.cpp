@@ -227,16 +227,16 @@ void TestMainWindow::helpButtonHoldsTheFocusAndTabFollowsTheOrder() {
     QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
     QCOMPARE(QApplication::focusWidget(), ui().helpButton);
 
-    // The order of the controls that take the focus; frames, the colour strip and the palette
-    // do not. The swatches take it while shown. The list takes its place in the order once it
-    // has been made, when it is first shown.
+    // The order of the controls that take the focus; frames and the colour strip do not. The
+    // palette and the swatches take it while shown. The list takes its place in the order once
+    // it has been made, when it is first shown.
     QStringList expected = {
-        "helpButton",        "redTrackBar",    "greenTrackBar",     "blueTrackBar",
-        "copyDecimalChoice", "copyHexChoice",  "copyNameChoice",    "copyButton",
-        "exitButton",        "redLevelBox",    "greenLevelBox",     "blueLevelBox",
-        "decimalBox",        "hexBox",         "nameBox",           "swatchView",
-        "swatchViewChoice",  "listViewChoice", "paletteViewChoice", "upperCaseButton",
-        "lowerCaseButton"};
+        "helpButton",        "redTrackBar",      "greenTrackBar",  "blueTrackBar",
+        "copyDecimalChoice", "copyHexChoice",    "copyNameChoice", "copyButton",
+        "exitButton",        "paletteView",      "redLevelBox",    "greenLevelBox",
+        "blueLevelBox",      "decimalBox",       "hexBox",         "nameBox",
+        "swatchView",        "swatchViewChoice", "listViewChoice", "paletteViewChoice",
+        "upperCaseButton",   "lowerCaseButton"};
     QCOMPARE(focusChain(ui().helpButton), expected);
     QTest::mouseClick(ui().listViewChoice, Qt::LeftButton);
     QTest::mouseClick(ui().swatchViewChoice, Qt::LeftButton);

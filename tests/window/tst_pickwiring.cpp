@@ -246,6 +246,9 @@ void TestPickWiring::tabStopsAtThePickerShown_data() {
                             << QString::fromLatin1(reached);
     };
 
+    row("the palette, right after the exit button, while shown", "paletteViewChoice", "exitButton",
+        "paletteView");
+    row("not the palette while hidden", "swatchViewChoice", "exitButton", "redLevelBox");
     row("the swatches, right before the view choice, while shown", "swatchViewChoice", "nameBox",
         "swatchView");
     row("not the swatches while hidden", "paletteViewChoice", "nameBox", "paletteViewChoice");
