@@ -121,7 +121,7 @@ QRect TestPalettePicker::markAround(QPoint pixel) const {
 }
 
 bool TestPalettePicker::marks(QPoint pixel, const QImage& unfocused) const {
-    const QRect changed = mark_visibility::boxOfChanges(picture(), unfocused, drawingArea());
+    const QRect changed = mark_visibility::boxOfChanges(picture(), unfocused, m_palette->rect());
     return !changed.isEmpty() && markAround(pixel).contains(changed);
 }
 
@@ -352,8 +352,10 @@ void TestPalettePicker::pressMovesTheCursorWhileFocused() {
 
 void TestPalettePicker::cursorShowsOnlyWithTheFocus() {
     const QImage unfocused = picture();
-    // A press picks without taking the focus, and draws no cursor.
-    QVERIFY(clickedColour(QPoint(50, 30)) >= 0);
+    // A press, through the window as the pointer's, picks without taking the focus, and draws
+    // no cursor.
+    clickAt(m_palette, inDrawingArea(QPoint(50, 30)));
+    QCOMPARE(m_picks->count(), 1);
     QVERIFY(!m_palette->hasFocus());
     QCOMPARE(picture(), unfocused);
 

@@ -136,7 +136,7 @@ void TestSwatchGrid::cleanup() {
 }
 
 int TestSwatchGrid::markedOnPicture(const QImage& unfocused) const {
-    const QRect changed = mark_visibility::boxOfChanges(picture(), unfocused, drawingArea())
+    const QRect changed = mark_visibility::boxOfChanges(picture(), unfocused, m_grid->rect())
                               .translated(-m_grid->contentsRect().topLeft());
     for (int number = 1; number <= 140; ++number)
         if (!changed.isEmpty() && cellOf(number).contains(changed))
@@ -497,8 +497,11 @@ void TestSwatchGrid::screenReaderListsEverySwatch() {
         QCOMPARE(item->text(QAccessible::Name), spokenName(number));
         QCOMPARE(item->parent(), list);
         QCOMPARE(list->indexOfChild(item), number - 1);
-        // The item stands where its colour shows, and a screen reader pointing there finds it.
-        const QPoint middle = item->rect().center();
+        // The item covers its cell, where its colour shows, and a screen reader pointing there
+        // finds it.
+        const QRect place = item->rect();
+        QCOMPARE(place.translated(-m_grid->mapToGlobal(drawingArea().topLeft())), cellOf(number));
+        const QPoint middle = place.center();
         QCOMPARE(valueOfRgb(shownAt(m_grid, m_grid->mapFromGlobal(middle))), colourOfArea(number));
         QCOMPARE(list->childAt(middle.x(), middle.y()), item);
     }
