@@ -21,6 +21,9 @@ namespace pickers {
 PalettePicker::PalettePicker(QWidget* parent)
     : QFrame(parent)
     , m_keyPoint(kPaletteWidth / 2, kPaletteHeight / 2) {
+    // Before anything asks Qt for this widget's accessible interface, which Qt keeps from the
+    // first asking: setting its name below asks.
+    installPaletteAccessibility();
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     // The view paints every pixel of itself, so that colorAt() can tell each one.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -28,7 +31,6 @@ PalettePicker::PalettePicker(QWidget* parent)
     // always has.
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(texts::translated(texts::kPaletteName));
-    installPaletteAccessibility();
 }
 
 void PalettePicker::makePicture() {

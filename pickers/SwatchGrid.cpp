@@ -33,12 +33,14 @@ constexpr auto kAreaRects = [] {
 
 SwatchGrid::SwatchGrid(QWidget* parent)
     : QFrame(parent) {
+    // Before anything asks Qt for this widget's accessible interface, which Qt keeps from the
+    // first asking: setting its name below asks.
+    installSwatchGridAccessibility();
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     // The keyboard reaches the swatches with Tab; a click picks without taking the focus, as it
     // always has.
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(texts::translated(texts::kSwatchGridName));
-    installSwatchGridAccessibility();
 }
 
 QRect SwatchGrid::areaRect(int number) {
