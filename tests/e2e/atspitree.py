@@ -8,7 +8,8 @@ to read:
     atspitree.py <application name> <window name>
 
 The answer is {"applications": [names on the desktop], "window": tree or null}; each node of
-the tree is {"role", "name", "extents": [x, y, width, height] on screen or null, "showing",
+the tree is {"role", "name", "description", "text": its text where it has one, or null,
+"extents": [x, y, width, height] on screen or null, "showing", "focused", "selected",
 "children": [nodes], "unreachable": children that did not answer}. Each run reads the bus
 afresh, so that nothing is remembered from a tree that was still being built.
 """
@@ -25,6 +26,11 @@ def node(accessible, pyatspi):
         extents = [box.x, box.y, box.width, box.height]
     except NotImplementedError:
         extents = None
+    try:
+        text = accessible.queryText().getText(0, -1)
+    except NotImplementedError:
+        text = None
+    state = accessible.getState()
     children, unreachable = [], 0
     for index in range(accessible.childCount):
         child = accessible.getChildAtIndex(index)
@@ -33,7 +39,10 @@ def node(accessible, pyatspi):
         else:
             children.append(node(child, pyatspi))
     return {"role": accessible.getRoleName(), "name": accessible.name or "",
-            "extents": extents, "showing": accessible.getState().contains(pyatspi.STATE_SHOWING),
+            "description": accessible.description or "", "text": text, "extents": extents,
+            "showing": state.contains(pyatspi.STATE_SHOWING),
+            "focused": state.contains(pyatspi.STATE_FOCUSED),
+            "selected": state.contains(pyatspi.STATE_SELECTED),
             "children": children, "unreachable": unreachable}
 
 

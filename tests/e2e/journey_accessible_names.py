@@ -10,20 +10,13 @@ since one click on a view option brings them."""
 import json
 import os
 import re
-import subprocess
-import sys
 import unicodedata
-from dataclasses import dataclass
 
 import atspibus
 import journey
 import tonarik
-from polling import PATIENCE_SECONDS, JourneyFailure, check, wait_for
-
-TREE_READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspitree.py")
-# Debian's python3-pyatspi is built for the system's own interpreter, which may not be the
-# first python3 on PATH.
-SYSTEM_PYTHON = "/usr/bin/python3"
+from atspireading import count, require_tools, settled_window
+from polling import check
 
 # The AT-SPI roles of what a user operates or reads a value from: each needs a name to be
 # announced by. Checkable push buttons with no text of their own come as "check box" or
@@ -39,90 +32,6 @@ CONTROL_ROLES = frozenset({
 # such as "Button1".
 PLACEHOLDER = re.compile(r"[A-Za-z]+[0-9]+")
 
-
-@dataclass
-class Reading:
-    """One reading of the window's tree, or why there is none yet, told in a few words."""
-    tree: dict = None
-    summary: str = ""
-
-    def __repr__(self):
-        return self.summary
-
-
-def pyatspi_python(environment):
-    """The first Python that can import pyatspi: the one running the journey, those on PATH,
-    then the system's own; or None, with the list of those tried."""
-    candidates = [sys.executable, *(os.path.join(folder, "python3")
-                                    for folder in os.get_exec_path(environment)), SYSTEM_PYTHON]
-    tried = []
-    for python in candidates:
-        if python in tried or not os.access(python, os.X_OK):
-            continue
-        tried.append(python)
-        done = subprocess.run([python, "-B", "-c", "import pyatspi"], env=environment,
-                              stdin=subprocess.DEVNULL, capture_output=True,
-                              timeout=PATIENCE_SECONDS)
-        if done.returncode == 0:
-            return python, tried
-    return None, tried
-
-
-def require_tools(environment):
-    """The Python that reads the tree; fails naming every package missing for the reading."""
-    python, tried = pyatspi_python(environment)
-    missing = atspibus.missing_tools()
-    if python is None:
-        missing.append("pyatspi (Debian package python3-pyatspi), which none of these can "
-                       "import: " + ", ".join(tried))
-    check(not missing, "reading the accessibility tree needs " + "; ".join(missing))
-    return python
-
-
-def count(tree, key):
-    return tree[key] + sum(count(child, key) for child in tree["children"])
-
-
-def size(tree):
-    return 1 + sum(size(child) for child in tree["children"])
-
-
-def read_window(python, environment, program, application, caption):
-    if program.process.poll() is not None:
-        raise JourneyFailure(f"the program ended with status {program.process.returncode}:\n"
-                             f"{program.output()}")
-    try:
-        done = subprocess.run([python, "-B", TREE_READER, application, caption],
-                              env=environment, stdin=subprocess.DEVNULL, capture_output=True,
-                              timeout=PATIENCE_SECONDS)
-    except subprocess.TimeoutExpired:
-        return Reading(summary=f"no answer from the accessibility bus in {PATIENCE_SECONDS} s")
-    if done.returncode != 0:
-        said = done.stderr.decode(errors="replace").strip().splitlines() or ["nothing"]
-        return Reading(summary=f"the tree reader failed: {said[-1]}")
-    answer = json.loads(done.stdout)
-    window = answer["window"]
-    if window is None:
-        return Reading(summary=f'no window "{caption}" of an application "{application}"; '
-                               f"applications on the desktop: {answer['applications']}")
-    return Reading(window, f"{size(window)} objects, {len(window['children'])} children of the "
-                           f"window, {count(window, 'unreachable')} that did not answer")
-
-
-def settled_window(python, environment, program, application, caption):
-    """The window's tree once it is whole: the window has its children, every object answers,
-    and two readings in a row agree."""
-    last = Reading()
-
-    def whole_and_same_again(reading):
-        nonlocal last
-        previous, last = last, reading
-        return (reading.tree is not None and reading.tree["children"]
-                and count(reading.tree, "unreachable") == 0 and reading.tree == previous.tree)
-
-    return wait_for(f'the whole accessibility tree of "{caption}", twice the same',
-                    lambda: read_window(python, environment, program, application, caption),
-                    accept=whole_and_same_again).tree
 
 
 def is_cyrillic_letter(character):
