@@ -1,17 +1,21 @@
 """Reading the program as a screen reader reads it, on the AT-SPI bus of a journey's private
-session: its windows' trees, through atspitree.py, run in a Python that can import pyatspi."""
+session: its windows' trees, through atspitree.py, and the events it sends, through
+atspievents.py. Both run in a Python that can import pyatspi."""
 
 import json
 import os
+import select
 import subprocess
 import sys
 from dataclasses import dataclass
 
 import atspibus
 from polling import PATIENCE_SECONDS, JourneyFailure, check, wait_for
+from processes import stop
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TREE_READER = os.path.join(HERE, "atspitree.py")
+EVENT_LISTENER = os.path.join(HERE, "atspievents.py")
 # Debian's python3-pyatspi is built for the system's own interpreter, which may not be the
 # first python3 on PATH.
 SYSTEM_PYTHON = "/usr/bin/python3"
@@ -108,3 +112,59 @@ def nodes(tree):
     for child in tree["children"]:
         yield from nodes(child)
 
+
+class HeardEvents:
+    """The events of one application on the bus, as a screen reader hears them, from a listener
+    started before the application so that the application sends it every event."""
+
+    def __init__(self, session, python, environment, application, event_types):
+        self._log = open(os.path.join(session.workdir, "atspi-events.log"), "wb")
+        self._process = subprocess.Popen(
+            [python, "-B", EVENT_LISTENER, application, *event_types], env=environment,
+            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=self._log)
+        session.on_teardown(self._stop)
+        self._pending = b""
+        self.heard = []
+        wait_for("the AT-SPI event listener registered", self._ready)
+
+    def _stop(self):
+        stop(self._process)
+        self._log.close()
+
+    def _read(self):
+        """Takes in every whole line the listener has printed so far."""
+        stream = self._process.stdout
+        while select.select([stream], [], [], 0)[0]:
+            chunk = os.read(stream.fileno(), 65536)
+            if not chunk:
+                break
+            self._pending += chunk
+        *lines, self._pending = self._pending.split(b"\n")
+        self.heard.extend(json.loads(line) for line in lines if line.strip())
+
+    def _ready(self):
+        if self._process.poll() is not None:
+            with open(self._log.name, "rb") as said:
+                raise JourneyFailure(f"the AT-SPI event listener ended with status "
+                                     f"{self._process.returncode}:\n"
+                                     f"{said.read().decode(errors='replace')}")
+        self._read()
+        return any(event.get("ready") for event in self.heard)
+
+    def mark(self):
+        """Where the events heard from now on begin."""
+        self._read()
+        return len(self.heard)
+
+    def wait(self, what, accept, since):
+        """The first event heard after the mark since that accept() takes; fails, saying what
+        was heard meanwhile, where none comes."""
+        def first():
+            self._read()
+            return next((event for event in self.heard[since:] if accept(event)), None)
+
+        try:
+            return wait_for(what, first, accept=lambda event: event is not None)
+        except JourneyFailure:
+            raise JourneyFailure(f"waited for {what}; heard meanwhile: "
+                                 f"{json.dumps(self.heard[since:], ensure_ascii=False)}") from None

@@ -14,8 +14,9 @@ LAYOUT_VARIABLE = "TONARIK_MAIN_WINDOW_LAYOUT"
 
 def _read_layout():
     """Every control of the main window by its object name: (left, top, width, height) in
-    logical pixels from the window's top-left corner; the eyedropper's key; and the labels of the
-    "copy as" menu's forms, in its order."""
+    logical pixels from the window's top-left corner; the eyedropper's key; the labels of the
+    "copy as" menu's forms, in its order; and the table's name of each named colour, by its hex
+    code in upper case."""
     path = os.environ.get(LAYOUT_VARIABLE)
     if not path:
         raise RuntimeError(f"{LAYOUT_VARIABLE} names no file; ctest names the layout the build "
@@ -32,10 +33,11 @@ def _read_layout():
             left, top = left + container[0], top + container[1]
         return left, top, width, height
 
-    return {name: place(name) for name in controls}, layout["eyedropperKey"], layout["copyAsMenu"]
+    return ({name: place(name) for name in controls}, layout["eyedropperKey"],
+            layout["copyAsMenu"], layout["namedColors"])
 
 
-PLACES, EYEDROPPER_KEY, COPY_AS_LABELS = _read_layout()
+PLACES, EYEDROPPER_KEY, COPY_AS_LABELS, COLOUR_NAMES = _read_layout()
 
 
 def centre(name):

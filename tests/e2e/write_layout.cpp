@@ -1,9 +1,12 @@
 // Writes the main window's layout for the journeys, as JSON: for every control, by its object
 // name, the object name of its container and its place there in logical pixels, turned from the
 // layout's twips by the program's own rule; the eyedropper's key, as xdotool and wtype name keys
-// ("ctrl+shift+c"); and under "copyAsMenu" the labels of the "copy as" menu's forms, in the
-// menu's order. The journeys find what they press there.
+// ("ctrl+shift+c"); under "copyAsMenu" the labels of the "copy as" menu's forms, in the menu's
+// order; and under "namedColors" the table's name of each named colour, by its hex code in upper
+// case. The journeys find what they press there, and the name of a colour they see.
 
+#include "color/ColorNameTable.h"
+#include "color/ColorText.h"
 #include "output/OutputTexts.h"
 #include "window/MainWindowLayout.h"
 #include "window/MainWindowShortcuts.h"
@@ -30,6 +33,25 @@ static_assert([] {
             return false;
     return true;
 }());
+
+// The names go into the file as they stand, between quotes.
+static_assert([] {
+    for (const color::NamedColor& named : color::ColorNameTable)
+        if (named.name.find_first_of("\"\\") != std::string_view::npos)
+            return false;
+    return true;
+}());
+
+void writeNamedColors(std::FILE* file) {
+    std::fprintf(file, "  \"namedColors\": {");
+    for (std::size_t i = 0; i < color::ColorNameTable.size(); ++i) {
+        const color::NamedColor& named = color::ColorNameTable[i];
+        std::fprintf(file, "%s\"%s\": \"%.*s\"", i == 0 ? "" : ", ",
+                     color::hexCode(named.value, color::LetterCase::Upper).c_str(),
+                     int(named.name.size()), named.name.data());
+    }
+    std::fprintf(file, "},\n");
+}
 
 void writeMenuLabels(std::FILE* file) {
     std::fprintf(file, "  \"copyAsMenu\": [");
@@ -58,6 +80,7 @@ int main(int argc, char** argv) {
                                          .toLatin1();
     std::fprintf(file, "{\n  \"eyedropperKey\": \"%s\",\n", eyedropperKey.constData());
     writeMenuLabels(file);
+    writeNamedColors(file);
     std::fprintf(file, "  \"controls\": {\n");
     writeControl(file, layout::kWindow, false);
     for (std::size_t i = 0; i < layout::kControls.size(); ++i)
