@@ -5,7 +5,8 @@
 namespace output {
 
 // A read-only box for one readout of the colour on show: the user can read and select its text
-// but not edit it.
+// but not edit it. Each new text is told to a screen reader as QLineEdit tells any, the old text
+// removed and the new one inserted, which reaches AT-SPI as its text-changed events.
 class ReadoutBox : public QLineEdit {
     Q_OBJECT
 
