@@ -2,7 +2,8 @@
 its cell shows on the screen, the table's name of that colour first. As the keys move the focus
 mark it hears the swatch under the mark; Enter picks that swatch, which is then the one
 selected, and each readout tells it its new text. On the palette it hears the colour that the
-screen shows under the keyboard's cursor, as the keys move it.
+screen shows under the keyboard's cursor, as the keys move it. «Выход» then ends the program as
+it always does.
 
 As in journey_accessible_names, the program runs on a private session bus with the AT-SPI bus
 on it and its accessibility bridge switched on; a listener started before it hears its events,
@@ -215,6 +216,11 @@ def accessible_pickers(session):
     picked = colour_heard_at(keys, PALETTE_PIXEL)
     since = reader.press("Return")
     text_told(reader, since, hex_box, HEX_CODE.search(picked).group())
+
+    # The swatches' items go with the program, which ends as it always does.
+    program.click(tonarik.EXIT_BUTTON)
+    status = program.wait_for_exit()
+    check(status == 0, f"the program ended with status {status}:\n{program.output()}")
 
 
 if __name__ == "__main__":
