@@ -1,6 +1,7 @@
 #pragma once
 
-#include "about/LinkColor.h"
+#include "color/Contrast.h"
+#include "platform/ColorConvert.h"
 
 #include <QImage>
 #include <QRect>
@@ -11,10 +12,6 @@
 // Whether a picker's keyboard mark can be seen: what it draws is measured against the picture
 // without it, by the logical pixels of the widget, at whatever scale it was grabbed.
 namespace mark_visibility {
-
-// The contrast that the web's accessibility guidelines (WCAG 2) ask of what shows a control's
-// state, a focus indicator among them, against what is next to it: 3 : 1.
-inline constexpr double kMarkContrast = 3.0;
 
 // A logical pixel of a widget's picture, read at its middle.
 inline QRgb logicalPixel(const QImage& picture, QPoint pixel) {
@@ -32,14 +29,21 @@ inline QRect boxOfChanges(const QImage& focused, const QImage& unfocused, const 
     return box;
 }
 
-// Whether the mark closes a ring round the point that stands out everywhere: the pixels whose
-// colour the mark changed by kMarkContrast or more shut the point in, so that going from it up,
-// down, left and right through the others, within the area, never leads out of the enclosure.
+// Whether a pixel of the mark stands out from what it covers as WCAG 2.2 asks of what shows a
+// control's state, a focus indicator among them: with the contrast of its level for controls
+// and graphics (1.4.11), 3 : 1.
+inline bool standsOut(QRgb mark, QRgb under) {
+    return color::levelOf(color::contrastOf(platform::fromQRgb(mark), platform::fromQRgb(under))) >=
+           color::ContrastLevel::AaLarge;
+}
+
+// Whether the mark closes a ring round the point that stands out everywhere: the pixels of the
+// mark that stand out shut the point in, so that going from it up, down, left and right through
+// the others, within the area, never leads out of the enclosure.
 inline bool ringStandsOutRound(const QImage& focused, const QImage& unfocused, QPoint point,
                                const QRect& enclosure, const QRect& area) {
-    const auto standsOut = [&](QPoint pixel) {
-        return about::contrastRatio(logicalPixel(focused, pixel), logicalPixel(unfocused, pixel)) >=
-               kMarkContrast;
+    const auto standsOutAt = [&](QPoint pixel) {
+        return standsOut(logicalPixel(focused, pixel), logicalPixel(unfocused, pixel));
     };
     const auto indexOf = [&](QPoint pixel) {
         return std::size_t((pixel.y() - area.top()) * area.width() + pixel.x() - area.left());
@@ -50,7 +54,7 @@ inline bool ringStandsOutRound(const QImage& focused, const QImage& unfocused, Q
     while (!open.empty()) {
         const QPoint pixel = open.back();
         open.pop_back();
-        if (standsOut(pixel))
+        if (standsOutAt(pixel))
             continue;
         if (!enclosure.contains(pixel))
             return false;
