@@ -31,7 +31,7 @@ void writeOut(const std::string& text) {
 
 } // namespace
 
-int pickFromTheScreen(const PickRequest& request) {
+int pickFromTheScreen(const PickRequest& request, const std::function<void()>& prepareForText) {
     const bool readable = platform::screenCanBeRead();
     PickSurface surface;
     pickers::Eyedropper eyedropper(&surface, platform::screenPixelsAround, readable,
@@ -55,13 +55,19 @@ int pickFromTheScreen(const PickRequest& request) {
                      Qt::QueuedConnection);
 
     if (readable) {
-        QObject::connect(&surface, &PickSurface::ready, &eyedropper, &pickers::Eyedropper::start);
+        QObject::connect(&surface, &PickSurface::ready, &eyedropper, [&] {
+            // The crosshair at once; the eyedropper takes the same grabs again as it aims.
+            surface.grabMouse(Qt::CrossCursor);
+            prepareForText();
+            eyedropper.start();
+        });
         QObject::connect(&surface, &PickSurface::keyboardHeld, &eyedropper, [&outcome] {
             outcome = Outcome::KeyboardHeld;
             QCoreApplication::quit();
         });
         surface.showAndTakeKeyboard();
     } else {
+        prepareForText();
         eyedropper.start();
     }
     QApplication::exec();

@@ -87,20 +87,23 @@ int start(int argc, char* argv[]) {
     startup_marks::mark("QApplication");
     if (!displayGuard.release())
         return platform::DisplayGuard::kNoDisplayStatus;
-    // 7. The reading done: before the character type changes (8) and before the first font is
-    //    asked for (9).
-    fontConfiguration.wait();
-    // 8. Window names in UTF-8 whatever the locale, now that the application object has taken
-    //    the locale from the environment.
-    platform::useUtf8CharacterEncoding();
-    // 9. The application's font named by its family, before any window asks for a font.
-    platform::nameApplicationFontByItsFamily();
-    // 10. Wayland and the desktop find the program's icon and name through its desktop entry.
+    // 7. Wayland and the desktop find the program's icon and name through its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(TONARIK_APP_ID));
+    // 8. What the first text needs, in this order: the reading done, before the character type
+    //    changes and before the first font is asked for; window names in UTF-8 whatever the
+    //    locale, now that the application object has taken the locale from the environment; and
+    //    the application's font named by its family, before any window asks for a font.
+    const auto prepareForText = [&fontConfiguration] {
+        fontConfiguration.wait();
+        platform::useUtf8CharacterEncoding();
+        platform::nameApplicationFontByItsFamily();
+    };
 
-    // 11. What the command line asked for: the main window, or a pick without it.
+    // 9. What the command line asked for: a pick without the window, whose crosshair needs no
+    //    text and comes before step 8, or the main window, after it.
     if (request.action == CommandLineRequest::Action::Pick)
-        return pickFromTheScreen(request.pick);
+        return pickFromTheScreen(request.pick, prepareForText);
+    prepareForText();
     if (request.action == CommandLineRequest::Action::KeepOnClipboard)
         return keepOnClipboard(request.text);
     return openMainWindow();
