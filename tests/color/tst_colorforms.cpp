@@ -1,4 +1,5 @@
 #include "color/ColorForms.h"
+#include "support/MediumPurpleForms.h"
 
 #include <QTest>
 
@@ -20,23 +21,7 @@ void TestColorForms::formsOfAColour_data() {
     // library of CSS Color 4's editors; the numbers from 0 to 1 are each level over 255.
     QTest::addColumn<QStringList>("texts");
 
-    // 147, 112, 216: the largest level 216 and the smallest 112 make the lightness
-    // (216 + 112) / 510 = 64.3%, the saturation 104 / (510 - 328) = 57.1%, and the hue, blue
-    // being largest, 60 * ((147 - 112) / 104 + 4) = 260.2 degrees.
-    QTest::newRow("start colour") << 14184595 << false
-                                  << QStringList{"14184595",
-                                                 "#9370D8",
-                                                 "9370D8",
-                                                 "rgb(147, 112, 216)",
-                                                 "hsl(260, 57%, 64%)",
-                                                 "oklch(62.52% 0.15415 297.27)",
-                                                 "&H00D87093&",
-                                                 "$00D87093",
-                                                 "0x00D87093",
-                                                 "RGB(147, 112, 216)",
-                                                 "0.576, 0.439, 0.847",
-                                                 "vec3(0.576, 0.439, 0.847)",
-                                                 "mediumpurple"};
+    QTest::newRow("start colour") << 14184595 << false << kMediumPurpleForms;
     // 216, 112, 147: red largest, so the hue is 60 * (112 - 147) / 104 = -20.2, or 339.8.
     QTest::newRow("hex digits in lower case, blue first in the Windows forms")
         << 9662680 << true

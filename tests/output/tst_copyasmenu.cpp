@@ -2,6 +2,7 @@
 #include "output/CopyAsMenu.h"
 #include "output/OutputTexts.h"
 #include "output/ReadoutBox.h"
+#include "support/MediumPurpleForms.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -65,21 +66,6 @@ QString labelOf(color::ColorForm form) {
 
 // The menu's first line, the contrast of the colour on show, and the separator under it.
 constexpr qsizetype kContrastLines = 2;
-
-// The forms of mediumpurple, 147, 112, 216, in the order of the colour core's list.
-const QStringList kMediumPurple = {"14184595",
-                                   "#9370D8",
-                                   "9370D8",
-                                   "rgb(147, 112, 216)",
-                                   "hsl(260, 57%, 64%)",
-                                   "oklch(62.52% 0.15415 297.27)",
-                                   "&H00D87093&",
-                                   "$00D87093",
-                                   "0x00D87093",
-                                   "RGB(147, 112, 216)",
-                                   "0.576, 0.439, 0.847",
-                                   "vec3(0.576, 0.439, 0.847)",
-                                   "mediumpurple"};
 
 } // namespace
 
@@ -161,7 +147,7 @@ void TestCopyAsMenu::entriesSayAndCopyTheColour_data() {
     QTest::addColumn<QStringList>("forms"); // in the order of the colour core's list
 
     QTest::newRow("a named colour, hex digits in upper case") << 14184595 << false << "mediumpurple"
-                                                              << "" << kMediumPurple;
+                                                              << "" << kMediumPurpleForms;
     QTest::newRow("hex digits in lower case, the Windows forms too")
         << 14184595 << true << "mediumpurple"
         << ""
