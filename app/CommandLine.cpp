@@ -142,7 +142,7 @@ QString asTyped(const QStringList& arguments, const QString& name) {
         const QString& word = arguments.at(i);
         if (word == QLatin1String("--"))
             break;
-        const QString option = word.section(QLatin1Char('='), 0, 0);
+        QString option = word.section(QLatin1Char('='), 0, 0);
         qsizetype dashes = 0;
         while (dashes < option.size() && option.at(dashes) == QLatin1Char('-'))
             ++dashes;

@@ -43,7 +43,7 @@ public:
     }
 
 private:
-    int m_ends[2];
+    int m_ends[2] = {-1, -1};
 };
 
 // Waits for the ready byte; false where the pipe closes first (the program ended) or the
@@ -75,9 +75,11 @@ bool startInBackground(const QString& program, const QStringList& arguments,
         return false;
     const QByteArray path = program.toLocal8Bit();
     std::vector<QByteArray> words{path};
+    words.reserve(std::size_t(arguments.size()) + 1);
     for (const QString& argument : arguments)
         words.push_back(argument.toLocal8Bit());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (QByteArray& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
