@@ -7,6 +7,7 @@
 #include "platform/CharacterEncoding.h"
 #include "platform/DisplayGuard.h"
 #include "platform/FontFamily.h"
+#include "platform/ProcessEnd.h"
 #include "platform/ProcessHeap.h"
 #include "platform/SessionBus.h"
 #include "window/MainWindow.h"
@@ -101,12 +102,18 @@ int start(int argc, char* argv[]) {
 
     // 9. What the command line asked for: a pick without the window, whose crosshair needs no
     //    text and comes before step 8, or the main window, after it.
-    if (request.action == CommandLineRequest::Action::Pick)
-        return pickFromTheScreen(request.pick, prepareForText);
-    prepareForText();
-    if (request.action == CommandLineRequest::Action::KeepOnClipboard)
-        return keepOnClipboard(request.text);
-    return openMainWindow();
+    const int status = [&] {
+        if (request.action == CommandLineRequest::Action::Pick)
+            return pickFromTheScreen(request.pick, prepareForText);
+        prepareForText();
+        if (request.action == CommandLineRequest::Action::KeepOnClipboard)
+            return keepOnClipboard(request.text);
+        return openMainWindow();
+    }();
+    // 10. The end, every window gone: at once where tearing the windowing system down can hang,
+    //     before the application object goes.
+    platform::endAtOnceWhereTheTeardownCanHang(status);
+    return status;
 }
 
 } // namespace app
